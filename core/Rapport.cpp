@@ -1,0 +1,56 @@
+#include "Rapport.h"
+
+namespace ouvrables {
+
+void EcrireDecimal(long long nombre, std::string& sortie) {
+    char chiffres[20];
+    int n = 0;
+    unsigned long long valeur = nombre < 0 ? 0ULL - static_cast<unsigned long long>(nombre)
+                                           : static_cast<unsigned long long>(nombre);
+    do {
+        chiffres[n++] = static_cast<char>('0' + valeur % 10);
+        valeur /= 10;
+    } while (valeur != 0);
+    if (nombre < 0) sortie.push_back('-');
+    while (n > 0) sortie.push_back(chiffres[--n]);
+}
+
+std::string Decimal(long long nombre) {
+    std::string texte;
+    EcrireDecimal(nombre, texte);
+    return texte;
+}
+
+void Rapport::Effacer() {
+    texte_.clear();
+    fins_.clear();
+}
+
+void Rapport::FinirLigne() {
+    fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
+    texte_.push_back('\n');
+}
+
+void Rapport::Ecrire(long long nombre) {
+    EcrireDecimal(nombre, texte_);
+}
+
+std::string_view Rapport::Ligne(std::size_t i) const {
+    const std::size_t debut = i == 0 ? 0 : fins_[i - 1] + 1;
+    return std::string_view{texte_}.substr(debut, fins_[i] - debut);
+}
+
+std::vector<std::string> Rapport::Lignes() const {
+    std::vector<std::string> lignes;
+    lignes.reserve(fins_.size());
+    for (std::size_t i = 0; i < fins_.size(); ++i) lignes.emplace_back(Ligne(i));
+    return lignes;
+}
+
+std::string_view Rapport::Texte() const {
+    std::string_view texte{texte_};
+    if (!texte.empty()) texte.remove_suffix(1);
+    return texte;
+}
+
+}  // namespace ouvrables

@@ -1,0 +1,13 @@
+# Shared by the scripts at the root: the packages of the build and the tests,
+# and a configure-and-build step. Sourced, not run.
+
+PAQUETS_CONSTRUCTION=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev tzdata
+  qt6-base-dev libgl-dev fonts-dejavu-core desktop-file-utils)
+
+# construire DOSSIER [cmake options...]
+construire() {
+  local dossier=$1
+  shift
+  cmake -S "$RACINE" -B "$RACINE/$dossier" -G Ninja -Wno-dev "$@" >/dev/null
+  cmake --build "$RACINE/$dossier" --parallel "$(nproc)"
+}

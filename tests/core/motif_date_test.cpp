@@ -1,0 +1,56 @@
+// Date text from patterns, and plain decimal integers.
+#include <gtest/gtest.h>
+
+#include "MotifDate.h"
+#include "Rapport.h"
+
+namespace ouvrables {
+namespace {
+
+struct CasMotif {
+    const char* motif;
+    Date date;
+    const char* attendu;
+};
+
+const CasMotif kMotifs[] = {
+    {"dd/MM/yyyy", EncodeDate(2013, 1, 9), "09/01/2013"},
+    {"dd/MM/yyyy", EncodeDate(1, 1, 1), "01/01/0001"},
+    {"dd/MM/yyyy", EncodeDate(9999, 12, 31), "31/12/9999"},
+    {"d/M/yyyy", EncodeDate(2013, 1, 9), "9/1/2013"},
+    {"M/d/yy", EncodeDate(1912, 12, 14), "12/14/1912"},  // yy is widened
+    {"yyyy-MM-dd", EncodeDate(476, 9, 4), "0476-09-04"},
+    {"dd.MM.yyyy", EncodeDate(2012, 12, 14), "14.12.2012"},
+    {"d 'de' M", EncodeDate(2012, 5, 1), "1 de 5"},  // quoted text is literal
+    {"dd''MM", EncodeDate(2012, 5, 1), "01'05"},     // '' is one quote
+    {"'dd", EncodeDate(2012, 5, 1), "dd"},           // an open quote runs to the end
+    {"ddd MMM", EncodeDate(2012, 5, 1), "011 055"},  // greedy runs of letters
+    {"y yyy", EncodeDate(2012, 5, 1), "y 2012y"},    // a lone y is literal
+    {"é:", EncodeDate(2012, 5, 1), "é:"},
+};
+
+TEST(MotifDate, FormatsEveryToken) {
+    for (const CasMotif& cas : kMotifs) {
+        SCOPED_TRACE(cas.motif);
+        const auto motif = MotifDate::Lire(cas.motif);
+        ASSERT_TRUE(motif.has_value());
+        EXPECT_EQ(motif->Texte(cas.date), cas.attendu);
+    }
+}
+
+TEST(MotifDate, EmptyPatternIsRefused) {
+    EXPECT_FALSE(MotifDate::Lire("").has_value());
+}
+
+TEST(MotifDate, DefaultIsDayMonthYear) {
+    EXPECT_EQ(MotifDate::ParDefaut().Texte(EncodeDate(2012, 12, 14)), "14/12/2012");
+}
+
+TEST(Decimal, PlainDigits) {
+    const std::pair<long long, const char*> cas[] = {
+        {0, "0"}, {7, "7"}, {21, "21"}, {2012, "2012"}, {3051234, "3051234"}, {-12, "-12"}};
+    for (const auto& [nombre, texte] : cas) EXPECT_EQ(Decimal(nombre), texte);
+}
+
+}  // namespace
+}  // namespace ouvrables
