@@ -25,6 +25,7 @@ void CompteurJours::CalculerPeriode() {
     const Annee derniere = AnneeDe(dateFin_);
     for (int y = premiere; y <= derniere; ++y) {
         const auto annee = static_cast<Annee>(y);
+        rapport_.CommencerParagraphe();
         rapport_.Ajouter(" ** Calcul année : ", annee);
         rapport_.Ajouter(kSeparateur29);
         Calculer(annee);
@@ -35,6 +36,7 @@ void CompteurJours::CalculerPeriode() {
         rapport_.Ajouter(kSeparateur29);
         nbJoursTotal_ += nbJoursAnnee;
     }
+    rapport_.CommencerParagraphe();
     rapport_.Ajouter(kSeparateur36);
     rapport_.Ajouter(kLibelleTotal, nbJoursTotal_, " jours");
     rapport_.Ajouter(kSeparateur36);

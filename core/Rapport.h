@@ -31,6 +31,10 @@ class Rapport {
         FinirLigne();
     }
 
+    // Starts a paragraph at the next line: a group of lines that a text view
+    // may hold as one block (the report makes one per year).
+    void CommencerParagraphe() { debutsParagraphes_.push_back(NbLignes()); }
+
     std::size_t NbLignes() const { return fins_.size(); }
     std::string_view Ligne(std::size_t i) const;
     std::vector<std::string> Lignes() const;
@@ -38,6 +42,9 @@ class Rapport {
     std::string_view TexteAvecFins() const { return texte_; }
     // All lines joined by '\n', with no final line feed.
     std::string_view Texte() const;
+    // As Texte(), but the lines of a paragraph are joined by U+2028 LINE
+    // SEPARATOR and only paragraphs by '\n'.
+    std::string TexteEnParagraphes() const;
 
   private:
     void Ecrire(std::string_view texte) { texte_.append(texte); }
@@ -47,6 +54,7 @@ class Rapport {
 
     std::string texte_;
     std::vector<std::uint32_t> fins_;  // offset of each line's '\n'
+    std::vector<std::size_t> debutsParagraphes_;
 };
 
 // Plain decimal text: no grouping, no leading zeros or blanks.

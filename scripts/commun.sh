@@ -1,8 +1,8 @@
 # Shared by the scripts at the root: the packages of the build and the tests,
 # and a configure-and-build step. Sourced, not run.
 
-PAQUETS_CONSTRUCTION=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev tzdata
-  qt6-base-dev libgl-dev fonts-dejavu-core desktop-file-utils)
+PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
+  qt6-base-dev libqt6svg6 fonts-liberation desktop-file-utils)
 
 # construire DOSSIER [cmake options...]
 construire() {

@@ -73,6 +73,33 @@ TEST(RapportInitial, JoinedTextIsTheLinesSeparatedByLineFeeds) {
     EXPECT_EQ(compteur.LeRapport().Texte(), attendu);
 }
 
+TEST(RapportInitial, ParagraphsAreTheHeaderEachYearAndTheTotal) {
+    CompteurJours compteur{EncodeDate(2012, 12, 14), EncodeDate(2013, 1, 9)};
+    compteur.CalculerPeriode();
+    const std::string texte = compteur.LeRapport().TexteEnParagraphes();
+    std::vector<std::string> paragraphes{""};
+    std::size_t lignes = 1;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '\n') {
+            paragraphes.emplace_back();
+            ++lignes;
+        } else if (texte.compare(i, 3, "\xE2\x80\xA8") == 0) {
+            paragraphes.back() += '|';
+            ++lignes;
+            i += 2;
+        } else {
+            paragraphes.back() += texte[i];
+        }
+    }
+    EXPECT_EQ(lignes, kRapportInitial.size());
+    ASSERT_EQ(paragraphes.size(), 4U);
+    EXPECT_TRUE(paragraphes[0].ends_with("|09/01/2013|============================="))
+        << paragraphes[0];
+    EXPECT_TRUE(paragraphes[1].starts_with(" ** Calcul année : 2012|")) << paragraphes[1];
+    EXPECT_TRUE(paragraphes[2].starts_with(" ** Calcul année : 2013|")) << paragraphes[2];
+    EXPECT_TRUE(paragraphes[3].starts_with("=====")) << paragraphes[3];
+}
+
 TEST(RapportInitial, SecondComputationReplacesTheFirst) {
     CompteurJours compteur{EncodeDate(2012, 12, 14), EncodeDate(2013, 1, 9)};
     compteur.CalculerPeriode();

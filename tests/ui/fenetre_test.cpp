@@ -1,0 +1,268 @@
+// The main window, driven through its widgets (offscreen).
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "MotifLocale.h"
+#include "Princ.h"
+
+using ouvrables::TF_Princ;
+
+namespace {
+
+// The message of the window's initial period, as the box shows it.
+const QString kMessageInitial =
+    QStringLiteral(" ==> Nombre de jours ouvrables dans la période choisie : \n      21 jours");
+
+template <class W>
+W* Enfant(QWidget& fenetre, const char* nom) {
+    W* w = fenetre.findChild<W*>(QLatin1String(nom));
+    if (w == nullptr) qFatal("no child %s", nom);
+    return w;
+}
+
+// The named widget that holds the focus (a picker's inner line edit counts
+// as the picker).
+QString NomDuFocus() {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return {};
+}
+
+QStringList LignesDuRapport(QWidget& fenetre) {
+    return Enfant<QPlainTextEdit>(fenetre, "Memo1")->toPlainText().split(u'\n');
+}
+
+QStringList LignesDuCompteur(const TF_Princ& fenetre) {
+    QStringList lignes;
+    for (const std::string& l : fenetre.Compteur().LeRapport().Lignes())
+        lignes << QString::fromStdString(l);
+    return lignes;
+}
+
+}  // namespace
+
+class FenetreTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TF_Princ> fenetre_;
+    QStringList messages_;
+
+    void Cliquer(const char* bouton) {
+        QTest::mouseClick(Enfant<QPushButton>(*fenetre_, bouton), Qt::LeftButton);
+    }
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        fenetre_ = std::make_unique<TF_Princ>();
+        messages_.clear();
+        fenetre_->RemplacerAfficheurMessage([this](const QString& t) { messages_ << t; });
+        fenetre_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+    }
+
+    void cleanup() { fenetre_.reset(); }
+
+    void etatInitial() {
+        QCOMPARE(fenetre_->windowTitle(), QStringLiteral("Calcul du nombre de jours ouvrables"));
+        QCOMPARE(fenetre_->objectName(), QStringLiteral("F_Princ"));
+        QVERIFY(!fenetre_->windowIcon().isNull());
+        QCOMPARE(Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->date(), QDate(2012, 12, 14));
+        QCOMPARE(Enfant<QDateEdit>(*fenetre_, "DTP_Fin")->date(), QDate(2013, 1, 9));
+        QCOMPARE(Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->text(), QStringLiteral("14/12/2012"));
+        QVERIFY(Enfant<QDateEdit>(*fenetre_, "DTP_Fin")->calendarPopup());
+        QVERIFY(Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->toPlainText().isEmpty());
+        QVERIFY(!Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->isReadOnly());
+        QCOMPARE(Enfant<QLabel>(*fenetre_, "Label1")->text(),
+                 QStringLiteral("Calcul des jours ouvrables entre  2 dates incluses\n \n"
+                                "Les samedi sont ouvrables\n"
+                                "le lundi de pentecôte est considéré comme férié"));
+        QVERIFY(Enfant<QLabel>(*fenetre_, "Label1")->font().bold());
+        QCOMPARE(Enfant<QLabel>(*fenetre_, "L_DateDebut")->buddy(),
+                 Enfant<QDateEdit>(*fenetre_, "DTP_Debut"));
+        QCOMPARE(Enfant<QLabel>(*fenetre_, "L_DateFin")->buddy(),
+                 Enfant<QDateEdit>(*fenetre_, "DTP_Fin"));
+        for (const char* nom : {"Btn_Calculer", "Btn_ClearMemo", "Btn_Fermer"}) {
+            QVERIFY(!Enfant<QPushButton>(*fenetre_, nom)->isDefault());
+            QVERIFY(!Enfant<QPushButton>(*fenetre_, nom)->autoDefault());
+        }
+    }
+
+    void geometrie_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QRect>("attendu");
+        QTest::newRow("Memo1") << "Memo1" << QRect(8, 8, 329, 265);
+        QTest::newRow("DTP_Debut") << "DTP_Debut" << QRect(531, 119, 186, 21);
+        QTest::newRow("DTP_Fin") << "DTP_Fin" << QRect(531, 151, 186, 21);
+        QTest::newRow("Btn_Calculer") << "Btn_Calculer" << QRect(616, 188, 100, 21);
+        QTest::newRow("Btn_ClearMemo") << "Btn_ClearMemo" << QRect(616, 220, 100, 21);
+        QTest::newRow("Btn_Fermer") << "Btn_Fermer" << QRect(616, 250, 100, 21);
+        // Labels size themselves to their text: only their corner is fixed.
+        QTest::newRow("Label1") << "Label1" << QRect(384, 24, 0, 0);
+        QTest::newRow("L_DateDebut") << "L_DateDebut" << QRect(384, 123, 0, 0);
+        QTest::newRow("L_DateFin") << "L_DateFin" << QRect(384, 154, 0, 0);
+    }
+
+    void geometrie() {
+        QFETCH(QString, nom);
+        QFETCH(QRect, attendu);
+        auto* w = fenetre_->findChild<QWidget*>(nom);
+        QVERIFY(w != nullptr);
+        if (attendu.isEmpty()) {
+            QCOMPARE(w->pos(), attendu.topLeft());
+            auto* libelle = qobject_cast<QLabel*>(w);
+            QVERIFY(w->width() >= libelle->sizeHint().width());
+        } else {
+            QCOMPARE(w->geometry(), attendu);
+        }
+        QVERIFY(fenetre_->rect().contains(w->geometry()));
+    }
+
+    void libellesAvantLeursSelecteurs() {
+        for (const auto& [libelle, selecteur] :
+             {std::pair{"L_DateDebut", "DTP_Debut"}, std::pair{"L_DateFin", "DTP_Fin"}}) {
+            auto* l = Enfant<QLabel>(*fenetre_, libelle);
+            QVERIFY(l->geometry().right() < Enfant<QDateEdit>(*fenetre_, selecteur)->x());
+            QVERIFY(l->width() >= l->sizeHint().width());
+        }
+    }
+
+    void ordreDeTabulation() {
+        QApplication::setActiveWindow(fenetre_.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+        Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->setFocus();
+        const QStringList attendu = {"DTP_Fin",       "Btn_Fermer",   "Memo1",
+                                     "Btn_ClearMemo", "Btn_Calculer", "DTP_Debut"};
+        QCOMPARE(NomDuFocus(), QStringLiteral("DTP_Debut"));
+        for (const QString& suivant : attendu) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(NomDuFocus(), suivant);
+        }
+    }
+
+    void calculerAuDemarrage() {
+        Cliquer("Btn_Calculer");
+        const QStringList lignes = LignesDuRapport(*fenetre_);
+        QCOMPARE(lignes.size(), 45);
+        QCOMPARE(lignes, LignesDuCompteur(*fenetre_));
+        QCOMPARE(lignes[1], QStringLiteral("14/12/2012"));
+        QCOMPARE(lignes[15], QStringLiteral("08/04/2012 - Pâques"));
+        QCOMPARE(
+            lignes[43],
+            QStringLiteral(" ==> Nombre de jours ouvrables dans la période choisie : 21 jours"));
+        QCOMPARE(messages_, QStringList{kMessageInitial});
+    }
+
+    void laBoiteDeMessage() {
+        fenetre_->RemplacerAfficheurMessage({});
+        auto fenetre = std::make_unique<TF_Princ>();
+        fenetre->show();
+        QString titre, texte;
+        QMessageBox::Icon icone = QMessageBox::Warning;
+        int nbBoutons = 0;
+        bool modale = false;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) return;
+            titre = boite->windowTitle();
+            texte = boite->text();
+            icone = boite->icon();
+            nbBoutons = static_cast<int>(boite->buttons().size());
+            modale = boite->isModal();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(Enfant<QPushButton>(*fenetre, "Btn_Calculer"), Qt::LeftButton);
+        QCOMPARE(titre, QApplication::applicationName());
+        QCOMPARE(texte, kMessageInitial);
+        QCOMPARE(icone, QMessageBox::NoIcon);
+        QCOMPARE(nbBoutons, 1);
+        QVERIFY(modale);
+    }
+
+    void changementDeDate() {
+        auto* fin = Enfant<QDateEdit>(*fenetre_, "DTP_Fin");
+        fin->setDate(QDate(2012, 12, 31));
+        Cliquer("Btn_Calculer");
+        QCOMPARE(LignesDuRapport(*fenetre_)[2], QStringLiteral("31/12/2012"));
+        QCOMPARE(fenetre_->Compteur().NbJoursTotal(), 14);
+
+        // Typed into the picker, without leaving it.
+        QApplication::setActiveWindow(fenetre_.get());
+        fin->setFocus();
+        fin->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(fin, QStringLiteral("2013"));
+        QCOMPARE(fin->date(), QDate(2013, 12, 31));
+        Cliquer("Btn_Calculer");
+        QCOMPARE(LignesDuRapport(*fenetre_)[2], QStringLiteral("31/12/2013"));
+        QCOMPARE(fenetre_->Compteur().NbJoursTotal(), 14 + 305);
+    }
+
+    void effacerGardeLesDates() {
+        Cliquer("Btn_Calculer");
+        Cliquer("Btn_ClearMemo");
+        QVERIFY(Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->toPlainText().isEmpty());
+        QCOMPARE(Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->date(), QDate(2012, 12, 14));
+        QCOMPARE(Enfant<QDateEdit>(*fenetre_, "DTP_Fin")->date(), QDate(2013, 1, 9));
+        QCOMPARE(fenetre_->Compteur().NbJoursTotal(), 21);
+        Cliquer("Btn_Calculer");
+        QCOMPARE(LignesDuRapport(*fenetre_).size(), 45);
+    }
+
+    void texteSaisiRemplaceEtDeuxCalculs() {
+        auto* memo = Enfant<QPlainTextEdit>(*fenetre_, "Memo1");
+        QApplication::setActiveWindow(fenetre_.get());
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("notes perso"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("notes perso"));
+        Cliquer("Btn_Calculer");
+        Cliquer("Btn_Calculer");
+        QCOMPARE(LignesDuRapport(*fenetre_), LignesDuCompteur(*fenetre_));
+        QCOMPARE(messages_.size(), 2);
+    }
+
+    void fermer() {
+        Cliquer("Btn_Fermer");
+        QVERIFY(!fenetre_->isVisible());
+    }
+
+    void anneeSurQuatreChiffres_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<QString>("debut");
+        QTest::newRow("de: dd.MM.yy") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy"
+                                      << "14.12.2012";
+        QTest::newRow("en_US: M/d/yy")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "M/d/yyyy"
+            << "12/14/2012";
+        QTest::newRow("bg: quoted text")
+            << QLocale(QLocale::Bulgarian, QLocale::Bulgaria) << "d.MM.yyyy 'г'."
+            << "14.12.2012 г.";
+        QTest::newRow("C: month names") << QLocale::c() << "dd/MM/yyyy"
+                                        << "14/12/2012";
+    }
+
+    void anneeSurQuatreChiffres() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, motif);
+        QFETCH(QString, debut);
+        QCOMPARE(ouvrables::MotifDateLocale(locale), motif);
+        QLocale::setDefault(locale);
+        TF_Princ fenetre;
+        fenetre.RemplacerAfficheurMessage([](const QString&) {});
+        QCOMPARE(Enfant<QDateEdit>(fenetre, "DTP_Debut")->text(), debut);
+        QTest::mouseClick(Enfant<QPushButton>(fenetre, "Btn_Calculer"), Qt::LeftButton);
+        QCOMPARE(LignesDuRapport(fenetre)[1], debut);
+    }
+};
+
+QTEST_MAIN(FenetreTest)
+#include "fenetre_test.moc"

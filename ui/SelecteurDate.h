@@ -1,0 +1,18 @@
+// A date picker whose Tab key moves to the next control, as in the window's
+// tab order, rather than to the next field of the date; the arrow keys still
+// move between the day, the month and the year.
+#pragma once
+
+#include <QDateEdit>
+
+namespace ouvrables {
+
+class SelecteurDate : public QDateEdit {
+  public:
+    using QDateEdit::QDateEdit;
+
+  protected:
+    bool focusNextPrevChild(bool suivant) override { return QWidget::focusNextPrevChild(suivant); }
+};
+
+}  // namespace ouvrables
