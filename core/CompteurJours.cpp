@@ -5,8 +5,6 @@
 
 namespace ouvrables {
 
-using std::chrono::days;
-
 CompteurJours::CompteurJours(Date debut, Date fin, MotifDate motif)
     : dateDebut_(debut), dateFin_(fin), motif_(std::move(motif)) {}
 
@@ -55,10 +53,11 @@ void CompteurJours::Calculer(Annee annee) {
     const Date premierDimanche = EncodeDate(annee, 1, static_cast<unsigned>(w == 1 ? 1 : 9 - w));
     rapport_.Ajouter(kSeparateur27);
     rapport_.Ajouter(DateEcrite{motif_, premierDimanche}, " - Premier dimanche de l'année");
-    const Date finAnnee = EncodeDate(annee, 12, 31);
+    // Every seventh day from the first Sunday to 31 December, by table index.
+    const int nbJours = EstBissextile(annee) ? 366 : 365;
     int nbDimanches = 0;
-    for (Date d = premierDimanche; d <= finAnnee; d += days{7}) {
-        tabJours_[JourAnnee(d) - 1] = 0;
+    for (int i = JourAnnee(premierDimanche) - 1; i < nbJours; i += 7) {
+        tabJours_[static_cast<std::size_t>(i)] = 0;
         ++nbDimanches;
     }
     rapport_.Ajouter(kSeparateur27);
@@ -82,7 +81,7 @@ void CompteurJours::List_jour_feries(Annee annee) {
 std::string CompteurJours::TexteMessage() const {
     std::string texte{kLibelleTotal};
     texte += "\n\r      ";
-    EcrireDecimal(nbJoursTotal_, texte);
+    texte += Decimal(nbJoursTotal_);
     texte += " jours";
     return texte;
 }

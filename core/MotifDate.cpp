@@ -1,18 +1,24 @@
 #include "MotifDate.h"
 
+#include <cstring>
+
 namespace ouvrables {
 
 namespace {
 
-void EcrireNombre(unsigned valeur, int chiffresMin, std::string& sortie) {
-    char chiffres[4];
-    int n = 0;
-    do {
-        chiffres[n++] = static_cast<char>('0' + valeur % 10);
-        valeur /= 10;
-    } while (valeur != 0 && n < 4);
-    while (n < chiffresMin) chiffres[n++] = '0';
-    while (n > 0) sortie.push_back(chiffres[--n]);
+// Day and month: one or two digits; year: always four (years 1 to 9999).
+char* EcrireJourOuMois(unsigned valeur, bool deuxChiffres, char* sortie) {
+    if (deuxChiffres || valeur >= 10) *sortie++ = static_cast<char>('0' + valeur / 10);
+    *sortie++ = static_cast<char>('0' + valeur % 10);
+    return sortie;
+}
+
+char* EcrireAnnee(unsigned annee, char* sortie) {
+    sortie[0] = static_cast<char>('0' + annee / 1000);
+    sortie[1] = static_cast<char>('0' + annee / 100 % 10);
+    sortie[2] = static_cast<char>('0' + annee / 10 % 10);
+    sortie[3] = static_cast<char>('0' + annee % 10);
+    return sortie + 4;
 }
 
 std::size_t LongueurSerie(std::string_view texte, std::size_t debut) {
@@ -22,6 +28,11 @@ std::size_t LongueurSerie(std::string_view texte, std::size_t debut) {
 }
 
 }  // namespace
+
+MotifDate::MotifDate(std::vector<Element> elements) : elements_(std::move(elements)) {
+    for (const Element& e : elements_)
+        longueurMax_ += e.jeton == Jeton::Litteral ? e.litteral.size() : 4;
+}
 
 std::optional<MotifDate> MotifDate::Lire(std::string_view motif) {
     if (motif.empty()) return std::nullopt;
@@ -68,38 +79,41 @@ MotifDate MotifDate::ParDefaut() {
     return *Lire("dd/MM/yyyy");
 }
 
-void MotifDate::Ecrire(Date date, std::string& sortie) const {
+std::size_t MotifDate::Ecrire(Date date, char* sortie) const {
     const std::chrono::year_month_day ymd{date};
     const auto jour = static_cast<unsigned>(ymd.day());
     const auto mois = static_cast<unsigned>(ymd.month());
     const auto annee = static_cast<unsigned>(static_cast<int>(ymd.year()));
+    char* const debut = sortie;
     for (const Element& e : elements_) {
         switch (e.jeton) {
             case Jeton::Litteral:
-                sortie.append(e.litteral);
+                std::memcpy(sortie, e.litteral.data(), e.litteral.size());
+                sortie += e.litteral.size();
                 break;
             case Jeton::Jour:
-                EcrireNombre(jour, 1, sortie);
+                sortie = EcrireJourOuMois(jour, false, sortie);
                 break;
             case Jeton::Jour2:
-                EcrireNombre(jour, 2, sortie);
+                sortie = EcrireJourOuMois(jour, true, sortie);
                 break;
             case Jeton::Mois:
-                EcrireNombre(mois, 1, sortie);
+                sortie = EcrireJourOuMois(mois, false, sortie);
                 break;
             case Jeton::Mois2:
-                EcrireNombre(mois, 2, sortie);
+                sortie = EcrireJourOuMois(mois, true, sortie);
                 break;
             case Jeton::Annee4:
-                EcrireNombre(annee, 4, sortie);
+                sortie = EcrireAnnee(annee, sortie);
                 break;
         }
     }
+    return static_cast<std::size_t>(sortie - debut);
 }
 
 std::string MotifDate::Texte(Date date) const {
-    std::string texte;
-    Ecrire(date, texte);
+    std::string texte(longueurMax_, '\0');
+    texte.resize(Ecrire(date, texte.data()));
     return texte;
 }
 

@@ -22,9 +22,12 @@ class MotifDate {
     static std::optional<MotifDate> Lire(std::string_view motif);
     static MotifDate ParDefaut();  // dd/MM/yyyy
 
-    // Appends the text of a date of years 1 to 9999 to `sortie`.
-    void Ecrire(Date date, std::string& sortie) const;
+    // The text of a date of years 1 to 9999.
     std::string Texte(Date date) const;
+    // Writes that text at `sortie`, which has room for LongueurMax() bytes, and
+    // returns its length.
+    std::size_t Ecrire(Date date, char* sortie) const;
+    std::size_t LongueurMax() const { return longueurMax_; }
 
   private:
     enum class Jeton : char { Litteral, Jour, Jour2, Mois, Mois2, Annee4 };
@@ -33,9 +36,10 @@ class MotifDate {
         std::string litteral;
     };
 
-    explicit MotifDate(std::vector<Element> elements) : elements_(std::move(elements)) {}
+    explicit MotifDate(std::vector<Element> elements);
 
     std::vector<Element> elements_;
+    std::size_t longueurMax_ = 0;
 };
 
 }  // namespace ouvrables

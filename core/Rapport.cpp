@@ -1,44 +1,42 @@
 #include "Rapport.h"
 
+#include <algorithm>
+
 namespace ouvrables {
 
-void EcrireDecimal(long long nombre, std::string& sortie) {
-    char chiffres[20];
-    int n = 0;
+std::size_t EcrireDecimal(long long nombre, char* sortie) {
+    char chiffres[kChiffresMax];
+    std::size_t n = 0;
     unsigned long long valeur = nombre < 0 ? 0ULL - static_cast<unsigned long long>(nombre)
                                            : static_cast<unsigned long long>(nombre);
     do {
         chiffres[n++] = static_cast<char>('0' + valeur % 10);
         valeur /= 10;
     } while (valeur != 0);
-    if (nombre < 0) sortie.push_back('-');
-    while (n > 0) sortie.push_back(chiffres[--n]);
+    std::size_t ecrits = 0;
+    if (nombre < 0) sortie[ecrits++] = '-';
+    while (n > 0) sortie[ecrits++] = chiffres[--n];
+    return ecrits;
 }
 
 std::string Decimal(long long nombre) {
-    std::string texte;
-    EcrireDecimal(nombre, texte);
-    return texte;
+    char texte[kChiffresMax];
+    return {texte, EcrireDecimal(nombre, texte)};
 }
 
 void Rapport::Effacer() {
-    texte_.clear();
+    taille_ = 0;
     fins_.clear();
     debutsParagraphes_.clear();
 }
 
-void Rapport::FinirLigne() {
-    fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
-    texte_.push_back('\n');
-}
-
-void Rapport::Ecrire(long long nombre) {
-    EcrireDecimal(nombre, texte_);
+void Rapport::Agrandir(std::size_t taille) {
+    tampon_.resize(std::max({taille, 2 * tampon_.size(), std::size_t{4096}}));
 }
 
 std::string_view Rapport::Ligne(std::size_t i) const {
     const std::size_t debut = i == 0 ? 0 : fins_[i - 1] + 1;
-    return std::string_view{texte_}.substr(debut, fins_[i] - debut);
+    return TexteAvecFins().substr(debut, fins_[i] - debut);
 }
 
 std::vector<std::string> Rapport::Lignes() const {
@@ -49,7 +47,7 @@ std::vector<std::string> Rapport::Lignes() const {
 }
 
 std::string_view Rapport::Texte() const {
-    std::string_view texte{texte_};
+    std::string_view texte = TexteAvecFins();
     if (!texte.empty()) texte.remove_suffix(1);
     return texte;
 }

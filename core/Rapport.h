@@ -1,9 +1,11 @@
 // The report: an ordered list of text lines (UTF-8) that can be cleared and
 // appended to. The lines are kept in one buffer, each followed by '\n', so that
 // a long report costs no allocation per line and can be shown in one piece.
+// The buffer only grows: clearing keeps it for the next report.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,11 @@ struct DateEcrite {
     const MotifDate& motif;
     Date date;
 };
+
+// Plain decimal text: no grouping, no leading zeros or blanks. Writes at most
+// kChiffresMax bytes and returns how many it wrote.
+inline constexpr std::size_t kChiffresMax = 20;
+std::size_t EcrireDecimal(long long nombre, char* sortie);
 
 class Rapport {
   public:
@@ -39,7 +46,7 @@ class Rapport {
     std::string_view Ligne(std::size_t i) const;
     std::vector<std::string> Lignes() const;
     // All lines, each followed by '\n'.
-    std::string_view TexteAvecFins() const { return texte_; }
+    std::string_view TexteAvecFins() const { return {tampon_.data(), taille_}; }
     // All lines joined by '\n', with no final line feed.
     std::string_view Texte() const;
     // As Texte(), but the lines of a paragraph are joined by U+2028 LINE
@@ -47,18 +54,33 @@ class Rapport {
     std::string TexteEnParagraphes() const;
 
   private:
-    void Ecrire(std::string_view texte) { texte_.append(texte); }
-    void Ecrire(long long nombre);
-    void Ecrire(const DateEcrite& date) { date.motif.Ecrire(date.date, texte_); }
-    void FinirLigne();
+    // Room for `n` more bytes at the end of the text.
+    char* Place(std::size_t n) {
+        if (taille_ + n > tampon_.size()) Agrandir(taille_ + n);
+        return tampon_.data() + taille_;
+    }
+    void Agrandir(std::size_t taille);
+    void Ecrire(std::string_view texte) {
+        if (!texte.empty()) std::memcpy(Place(texte.size()), texte.data(), texte.size());
+        taille_ += texte.size();
+    }
+    void Ecrire(long long nombre) { taille_ += EcrireDecimal(nombre, Place(kChiffresMax)); }
+    void Ecrire(const DateEcrite& date) {
+        taille_ += date.motif.Ecrire(date.date, Place(date.motif.LongueurMax()));
+    }
+    void FinirLigne() {
+        fins_.push_back(static_cast<std::uint32_t>(taille_));
+        *Place(1) = '\n';
+        ++taille_;
+    }
 
-    std::string texte_;
+    std::string tampon_;  // the text is its first taille_ bytes
+    std::size_t taille_ = 0;
     std::vector<std::uint32_t> fins_;  // offset of each line's '\n'
     std::vector<std::size_t> debutsParagraphes_;
 };
 
 // Plain decimal text: no grouping, no leading zeros or blanks.
-void EcrireDecimal(long long nombre, std::string& sortie);
 std::string Decimal(long long nombre);
 
 }  // namespace ouvrables

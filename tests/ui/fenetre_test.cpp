@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AidesFenetre.h"
 #include "MotifLocale.h"
 #include "Princ.h"
 
@@ -20,13 +21,6 @@ namespace {
 // The message of the window's initial period, as the box shows it.
 const QString kMessageInitial =
     QStringLiteral(" ==> Nombre de jours ouvrables dans la période choisie : \n      21 jours");
-
-template <class W>
-W* Enfant(QWidget& fenetre, const char* nom) {
-    W* w = fenetre.findChild<W*>(QLatin1String(nom));
-    if (w == nullptr) qFatal("no child %s", nom);
-    return w;
-}
 
 // The named widget that holds the focus (a picker's inner line edit counts
 // as the picker).
@@ -39,13 +33,6 @@ QString NomDuFocus() {
 
 QStringList LignesDuRapport(QWidget& fenetre) {
     return Enfant<QPlainTextEdit>(fenetre, "Memo1")->toPlainText().split(u'\n');
-}
-
-QStringList LignesDuCompteur(const TF_Princ& fenetre) {
-    QStringList lignes;
-    for (const std::string& l : fenetre.Compteur().LeRapport().Lignes())
-        lignes << QString::fromStdString(l);
-    return lignes;
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The computation alone: reports of growing periods, and the total alone.
+#include "CompteurJours.h"
+#include "Resume.h"
+
+namespace {
+
+using namespace ouvrables;
+
+void Rapport(benchmark::State& state, Date debut, Date fin) {
+    CompteurJours compteur{debut, fin};
+    for (auto _ : state) {
+        compteur.CalculerPeriode();
+        benchmark::DoNotOptimize(compteur.LeRapport().TexteAvecFins().data());
+    }
+    state.counters["lignes"] = static_cast<double>(compteur.LeRapport().NbLignes());
+}
+
+void core_report_initial_ms(benchmark::State& state) {
+    Rapport(state, EncodeDate(2012, 12, 14), EncodeDate(2013, 1, 9));
+}
+
+void core_report_30y_ms(benchmark::State& state) {
+    Rapport(state, EncodeDate(2000, 1, 1), EncodeDate(2029, 12, 31));
+}
+
+void core_report_full_ms(benchmark::State& state) {
+    Rapport(state, EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31));
+}
+
+void core_total_full_ms(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            NombreJoursOuvrables(EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31)));
+}
+
+}  // namespace
+
+BENCHMARK(core_report_initial_ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(core_report_30y_ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(core_report_full_ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(core_total_full_ms)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return ouvrables::ExecuterBenchmarks(argc, argv);
+}

@@ -1,0 +1,175 @@
+// The window, shown offscreen: a computation until its report is painted, the
+// clearing of a long report, the steps of using the window afterwards, and
+// the program's start-up and peak memory (measured in a child process).
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "Princ.h"
+#include "Resume.h"
+
+namespace {
+
+using ouvrables::TF_Princ;
+
+void Peindre(QPlainTextEdit* memo) {
+    QCoreApplication::processEvents();
+    memo->viewport()->repaint();
+}
+
+// A shown window over the given period, whose message goes nowhere.
+struct Fenetre {
+    TF_Princ fenetre;
+    QPlainTextEdit* memo;
+
+    Fenetre(QDate debut, QDate fin) {
+        fenetre.RemplacerAfficheurMessage([](const QString&) {});
+        fenetre.show();
+        if (!QTest::qWaitForWindowExposed(&fenetre)) qFatal("window not shown");
+        fenetre.findChild<QDateEdit*>(QStringLiteral("DTP_Debut"))->setDate(debut);
+        fenetre.findChild<QDateEdit*>(QStringLiteral("DTP_Fin"))->setDate(fin);
+        memo = fenetre.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    }
+    void Calculer() {
+        fenetre.Btn_CalculerClick();
+        Peindre(memo);
+    }
+};
+
+const QDate kDebutInitial{2012, 12, 14};
+const QDate kFinInitial{2013, 1, 9};
+// The widest period the pickers take.
+const QDate kPremier{100, 1, 1};
+const QDate kDernier{9999, 12, 31};
+
+void window_report_initial_ms(benchmark::State& state) {
+    Fenetre f{kDebutInitial, kFinInitial};
+    for (auto _ : state) f.Calculer();
+}
+
+void window_report_full_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    for (auto _ : state) f.Calculer();
+}
+
+void window_clear_full_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Calculer();
+        state.ResumeTiming();
+        f.fenetre.Btn_ClearMemoClick();
+        Peindre(f.memo);
+    }
+}
+
+// After the full report: one page down, from the top to the bottom and back.
+void window_scroll_full_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    f.Calculer();
+    QScrollBar* barre = f.memo->verticalScrollBar();
+    int pas = 0;
+    for (auto _ : state) {
+        barre->setValue(pas % 2 == 0 ? barre->maximum() * (pas % 20) / 20 : barre->minimum());
+        ++pas;
+        Peindre(f.memo);
+    }
+}
+
+// After the full report: one key typed at the end of it.
+void window_type_full_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    f.Calculer();
+    f.memo->moveCursor(QTextCursor::End);
+    for (auto _ : state) {
+        QTest::keyClick(f.memo, Qt::Key_A);
+        Peindre(f.memo);
+    }
+}
+
+// After the full report: the window and the report area resized.
+void window_resize_full_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    f.Calculer();
+    int pas = 0;
+    for (auto _ : state) {
+        const int largeur = 329 + (pas++ % 2) * 200;
+        f.memo->resize(largeur, 265);
+        Peindre(f.memo);
+    }
+}
+
+struct Enfant {
+    double msMontree = 0;
+    double rssMo = 0;
+};
+
+// Starts the program's measuring copy and reads what it prints.
+Enfant LancerProcessus(const char* mode) {
+    int tube[2];
+    if (pipe(tube) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    std::string programme = PROCESSUS_FENETRE;
+    std::string argument = mode;
+    char* argv[] = {programme.data(), argument.data(), nullptr};
+    const auto debut = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    FILE* sortie = fdopen(tube[0], "r");
+    Enfant enfant;
+    char ligne[128];
+    while (std::fgets(ligne, sizeof ligne, sortie) != nullptr) {
+        if (std::string_view{ligne}.starts_with("montree"))
+            enfant.msMontree =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                    .count();
+        std::sscanf(ligne, "rss_mb %lf", &enfant.rssMo);
+    }
+    std::fclose(sortie);
+    waitpid(pid, nullptr, 0);
+    return enfant;
+}
+
+void startup_ms(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(LancerProcessus("vide").msMontree / 1000.0);
+}
+
+void rss_empty_mb(benchmark::State& state) {
+    for (auto _ : state) state.counters["valeur"] = LancerProcessus("vide").rssMo;
+}
+
+void rss_full_mb(benchmark::State& state) {
+    for (auto _ : state) state.counters["valeur"] = LancerProcessus("complet").rssMo;
+}
+
+}  // namespace
+
+BENCHMARK(window_report_initial_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_report_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_clear_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_scroll_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_type_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_resize_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startup_ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(rss_empty_mb)->Iterations(1);
+BENCHMARK(rss_full_mb)->Iterations(1);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return ouvrables::ExecuterBenchmarks(argc, argv);
+}
