@@ -13,8 +13,22 @@ ErreurArguments Erreur(std::string message) {
     return ErreurArguments{std::move(message)};
 }
 
+// The argument between French quotes, control characters escaped, so that the
+// message stays one line and sends nothing to the terminal.
 std::string Cite(std::string_view texte) {
-    return "« " + std::string(texte) + " »";
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string cite = "« ";
+    for (const char c : texte) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x20 || octet == 0x7f) {
+            cite += "\\x";
+            cite += kHex[octet >> 4];
+            cite += kHex[octet & 0xf];
+        } else {
+            cite += c;
+        }
+    }
+    return cite + " »";
 }
 
 bool EstChiffre(char c) {

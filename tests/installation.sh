@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks what lands there.
-# usage: installation.sh BUILD_DIR
+# Installs the build into a scratch prefix and checks what lands there: the
+# files, the desktop entry, and the hardening of the installed programs.
+# usage: installation.sh BUILD_DIR FORTIFY_PROBE HARDENED(0|1)
 set -euo pipefail
 construction=$1
+sonde=$2
+durci=$3
 prefixe=$(mktemp -d)
 trap 'rm -rf "$prefixe"' EXIT
 
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
-for fichier in bin/jours-ouvrables bin/jours-ouvrables-rapport \
-  share/applications/jours-ouvrables.desktop \
+programmes=(bin/jours-ouvrables bin/jours-ouvrables-rapport)
+for fichier in "${programmes[@]}" share/applications/jours-ouvrables.desktop \
   share/icons/hicolor/scalable/apps/jours-ouvrables.svg; do
   [ -e "$prefixe/$fichier" ] || { echo "absent après installation : $fichier" >&2; exit 1; }
 done
 desktop-file-validate "$prefixe/share/applications/jours-ouvrables.desktop"
 [ "$("$prefixe/bin/jours-ouvrables-rapport" --total 2012-01-01 2012-12-31)" = 306 ]
+
+if [ "$durci" = 1 ]; then
+  # The programs call no function that fortification can check (their copies
+  # have run-time sizes), so fortification is checked on a probe built with
+  # the same flags. Control-flow protection is not among Debian 12's default
+  # flags, and its C runtime lacks it, so no program here can show it.
+  for programme in "${programmes[@]}"; do
+    hardening-check --nofortify --nocfprotection "$prefixe/$programme"
+  done
+  hardening-check --nocfprotection "$sonde" | grep -q 'Fortify Source functions: yes'
+fi
 echo "installation complète"

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ConversionDate.h"
+#include "Memoire.h"
 #include "MotifLocale.h"
 #include "SelecteurDate.h"
 
@@ -188,6 +189,7 @@ void TF_Princ::Btn_FermerClick() {
 
 void TF_Princ::Btn_ClearMemoClick() {
     Memo1->clear();
+    RendreMemoireLibre();
 }
 
 void TF_Princ::Btn_CalculerClick() {
@@ -195,6 +197,7 @@ void TF_Princ::Btn_CalculerClick() {
     // One block per year: a text view lays out ten thousand blocks far faster
     // than two hundred thousand, and shows and copies the same lines.
     Memo1->setPlainText(QString::fromStdString(compteur_.LeRapport().TexteEnParagraphes()));
+    RendreMemoireLibre();  // of the report replaced and of the copies made on the way
     // The message puts a carriage return after its line feed; a Qt label would
     // draw it as a glyph, and the line feed alone already breaks the line.
     afficheur_(QString::fromStdString(compteur_.TexteMessage()).remove(u'\r'));

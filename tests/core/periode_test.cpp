@@ -1,6 +1,9 @@
 // Totals and report shape of whole periods.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "CompteurJours.h"
 
 namespace ouvrables {
@@ -28,6 +31,12 @@ const CasPeriode kPeriodes[] = {
     {EncodeDate(2013, 6, 10), EncodeDate(2013, 6, 9), 0, "end before start, same year"},
     {EncodeDate(2013, 1, 9), EncodeDate(2012, 12, 14), 0, "end year before start year"},
     {EncodeDate(9999, 12, 31), EncodeDate(1, 1, 1), 0, "end before start by millennia"},
+    // Counted day by day by a separate script, with the Meeus/Jones/Butcher
+    // computus for Easter.
+    {EncodeDate(1, 1, 1), EncodeDate(1, 12, 31), 305, "the first year"},
+    {EncodeDate(9999, 1, 1), EncodeDate(9999, 12, 31), 306, "the last year"},
+    {EncodeDate(100, 1, 1), EncodeDate(9999, 12, 31), 3027363, "the pickers' whole range"},
+    {EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31), 3057637, "the whole calendar"},
 };
 
 TEST(Periode, TotalOfTheReportAndOfTheCalendarAgree) {
@@ -96,6 +105,52 @@ TEST(Periode, ChangedBoundsAreUsedByTheNextComputation) {
     compteur.CalculerPeriode();
     EXPECT_EQ(compteur.NbJoursTotal(), 14);
     EXPECT_EQ(compteur.LeRapport().Ligne(2), "31/12/2012");
+}
+
+TEST(Periode, FirstAndLastYearsOfTheCalendar) {
+    CompteurJours compteur{EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31)};
+    compteur.CalculerPeriode();
+    const Rapport& r = compteur.LeRapport();
+    // 1 January of year 1 was a Monday, of year 9999 a Friday.
+    const std::vector<std::pair<std::size_t, std::string>> attendu = {
+        {1, "01/01/0001"},
+        {2, "31/12/9999"},
+        {4, " ** Calcul année : 1"},
+        {7, "07/01/0001 - Premier dimanche de l'année"},
+        {10, "01/01/0001 - Jour de l'an - Lundi"},
+        {15, "01/04/0001 - Pâques"},
+        {21, " ** 305 pour ouvrables dans l'année 1"},
+        {r.NbLignes() - 22, " ** Calcul année : 9999"},
+        {r.NbLignes() - 19, "03/01/9999 - Premier dimanche de l'année"},
+        {r.NbLignes() - 17, "52 Dimanches dans l'année"},
+        {r.NbLignes() - 16, "01/01/9999 - Jour de l'an - Vendredi"},
+        {r.NbLignes() - 11, "28/03/9999 - Pâques"},
+        {r.NbLignes() - 7, "17/05/9999 - Lundi de Pentecôte"},
+        {r.NbLignes() - 5, " ** 306 pour ouvrables dans l'année 9999"},
+        {r.NbLignes() - 2,
+         " ==> Nombre de jours ouvrables dans la période choisie : 3057637 jours"},
+    };
+    for (const auto& [i, ligne] : attendu) EXPECT_EQ(r.Ligne(i), ligne) << i;
+}
+
+TEST(Periode, SameFiguresAfterTheTimeZoneChanges) {
+    const char* avant = std::getenv("TZ");
+    const std::string ancien = avant != nullptr ? avant : "";
+    CompteurJours compteur{EncodeDate(2012, 12, 14), EncodeDate(2013, 1, 9)};
+    std::vector<std::vector<std::string>> rapports;
+    for (const char* fuseau : {"UTC", "Pacific/Apia", "Pacific/Kiritimati", "America/Adak"}) {
+        setenv("TZ", fuseau, 1);
+        tzset();
+        compteur.CalculerPeriode();
+        rapports.push_back(compteur.LeRapport().Lignes());
+        EXPECT_EQ(compteur.NbJoursTotal(), 21) << fuseau;
+    }
+    for (const auto& rapport : rapports) EXPECT_EQ(rapport, rapports.front());
+    if (avant != nullptr)
+        setenv("TZ", ancien.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(Periode, DatesFollowThePattern) {

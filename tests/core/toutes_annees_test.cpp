@@ -22,6 +22,24 @@ TEST(ToutesAnnees, EasterIsASundayBetween22MarchAnd25April) {
     }
 }
 
+// Easter by another published computus (Meeus, "Astronomical Algorithms",
+// after Jones 1876 and Butcher 1876), valid for every Gregorian year.
+Date PaquesMeeusJonesButcher(int y) {
+    const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
+    const int f = (b + 8) / 25, g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    return EncodeDate(y, static_cast<unsigned>(n / 31), static_cast<unsigned>(n % 31 + 1));
+}
+
+TEST(ToutesAnnees, EasterAgreesWithAnotherComputus) {
+    for (int y = kAnneeMin; y <= kAnneeMax; ++y)
+        ASSERT_EQ(DatePaques(static_cast<Annee>(y)), PaquesMeeusJonesButcher(y)) << y;
+}
+
 // Days of the year, less its Sundays, less its distinct holidays that are not
 // Sundays: the figure the year table must give.
 int OuvrablesParLeCalendrier(Annee annee) {

@@ -48,14 +48,7 @@ class FenetreTest : public QObject {
     }
 
   private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        fenetre_ = std::make_unique<TF_Princ>();
-        messages_.clear();
-        fenetre_->RemplacerAfficheurMessage([this](const QString& t) { messages_ << t; });
-        fenetre_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
-    }
+    void init() { fenetre_ = OuvrirFenetre(messages_); }
 
     void cleanup() { fenetre_.reset(); }
 

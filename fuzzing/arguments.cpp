@@ -1,0 +1,41 @@
+// The report tool's whole command line, arguments separated by NUL bytes:
+// a refusal exits 2 with one line on stderr and nothing on stdout; a success
+// exits 0 with output and nothing on stderr.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "OutilRapport.h"
+#include "Verifier.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    const std::string_view entree{reinterpret_cast<const char*>(donnees), taille};
+    std::vector<std::string_view> arguments;
+    for (std::size_t debut = 0; debut <= entree.size() && arguments.size() < 8;) {
+        const std::size_t fin = std::min(entree.find('\0', debut), entree.size());
+        arguments.push_back(entree.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    std::string sortie, erreur;
+    const int code = ouvrables::ExecuterOutil(
+        arguments,
+        [&sortie](std::string_view t) {
+            sortie += t;
+            return true;
+        },
+        [&erreur](std::string_view t) {
+            erreur += t;
+            return true;
+        });
+    if (code == 2) {
+        VERIFIER(sortie.empty());
+        VERIFIER(erreur.starts_with("jours-ouvrables-rapport : "));
+        VERIFIER(erreur.find('\n') == erreur.size() - 1);
+    } else {
+        VERIFIER(code == 0);
+        VERIFIER(erreur.empty());
+        VERIFIER(!sortie.empty() && sortie.back() == '\n');
+    }
+    return 0;
+}
