@@ -1,6 +1,6 @@
 #include "MotifDate.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace ouvrables {
 
@@ -88,8 +88,7 @@ std::size_t MotifDate::Ecrire(Date date, char* sortie) const {
     for (const Element& e : elements_) {
         switch (e.jeton) {
             case Jeton::Litteral:
-                std::memcpy(sortie, e.litteral.data(), e.litteral.size());
-                sortie += e.litteral.size();
+                sortie = std::copy(e.litteral.begin(), e.litteral.end(), sortie);
                 break;
             case Jeton::Jour:
                 sortie = EcrireJourOuMois(jour, false, sortie);

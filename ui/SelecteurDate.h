@@ -12,7 +12,10 @@ class SelecteurDate : public QDateEdit {
     using QDateEdit::QDateEdit;
 
   protected:
-    bool focusNextPrevChild(bool suivant) override { return QWidget::focusNextPrevChild(suivant); }
+    // Skips QDateTimeEdit's own, which moves between the fields.
+    bool focusNextPrevChild(bool suivant) override {
+        return QWidget::focusNextPrevChild(suivant);  // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
 }  // namespace ouvrables
