@@ -209,6 +209,21 @@ class FenetreTest : public QObject {
         QCOMPARE(messages_.size(), 2);
     }
 
+    // "&Calculer" and "&Clear" share their letter: Alt+C moves the focus
+    // between them and presses neither; Alt+F closes.
+    void mnemoniques() {
+        QApplication::setActiveWindow(fenetre_.get());
+        QTest::keyClick(fenetre_.get(), Qt::Key_C, Qt::AltModifier);
+        const QString premier = NomDuFocus();
+        QTest::keyClick(fenetre_.get(), Qt::Key_C, Qt::AltModifier);
+        const QString second = NomDuFocus();
+        QCOMPARE(QSet<QString>({premier, second}),
+                 QSet<QString>({QStringLiteral("Btn_Calculer"), QStringLiteral("Btn_ClearMemo")}));
+        QVERIFY(messages_.isEmpty());
+        QTest::keyClick(fenetre_.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(!fenetre_->isVisible());  // a mnemonic clicks after a short animation
+    }
+
     void fermer() {
         Cliquer("Btn_Fermer");
         QVERIFY(!fenetre_->isVisible());
