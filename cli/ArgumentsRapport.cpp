@@ -1,5 +1,6 @@
 #include "ArgumentsRapport.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ouvrables {
@@ -13,6 +14,11 @@ ErreurArguments Erreur(std::string message) {
     return ErreurArguments{std::move(message)};
 }
 
+bool EstControle(char c) {
+    const auto octet = static_cast<unsigned char>(c);
+    return octet < 0x20 || octet == 0x7f;
+}
+
 // The argument between French quotes, control characters escaped, so that the
 // message stays one line and sends nothing to the terminal.
 std::string Cite(std::string_view texte) {
@@ -20,7 +26,7 @@ std::string Cite(std::string_view texte) {
     std::string cite = "« ";
     for (const char c : texte) {
         const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7f) {
+        if (EstControle(c)) {
             cite += "\\x";
             cite += kHex[octet >> 4];
             cite += kHex[octet & 0xf];
@@ -112,6 +118,12 @@ ResultatArguments LireArguments(std::span<const std::string_view> arguments) {
             } else {
                 motif = arg.substr(std::string_view{"--format="}.size());
             }
+            // A line feed or another control character in a date would break
+            // the report's one line per line.
+            if (std::any_of(motif.begin(), motif.end(), EstControle))
+                return Erreur("motif de date refusé " + Cite(motif) +
+                              " : il ne peut pas contenir de caractère de contrôle "
+                              "(saut de ligne, tabulation...)");
             auto lu = MotifDate::Lire(motif);
             if (!lu)
                 return Erreur(

@@ -1,6 +1,8 @@
 // The report tool's whole command line, arguments separated by NUL bytes:
 // a refusal exits 2 with one line on stderr and nothing on stdout; a success
-// exits 0 with output and nothing on stderr.
+// exits 0 with output and nothing on stderr, and a report has the line count
+// of its years.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         VERIFIER(code == 0);
         VERIFIER(erreur.empty());
         VERIFIER(!sortie.empty() && sortie.back() == '\n');
+        if (sortie.starts_with("=")) {  // a report: 7 lines, and 19 a year
+            const auto lignes = std::count(sortie.begin(), sortie.end(), '\n');
+            VERIFIER(lignes >= 7 && (lignes - 7) % 19 == 0);
+        }
     }
     return 0;
 }

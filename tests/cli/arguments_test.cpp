@@ -64,6 +64,8 @@ const CasRefus kRefus[] = {
     {{"2012-12-14", "2013-01-09", "--format"}, "--format attend un motif"},
     {{"--format", "", "2012-12-14", "2013-01-09"}, "motif de date vide"},
     {{"--format=", "2012-12-14", "2013-01-09"}, "motif de date vide"},
+    {{"--format", "dd\nMM", "2012-12-14", "2013-01-09"}, "« dd\\x0aMM » : il ne peut pas"},
+    {{"--format=\tyyyy", "2012-12-14", "2013-01-09"}, "caractère de contrôle"},
 };
 
 TEST(Arguments, RefusalsSayWhatIsWrong) {
