@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,8 +39,8 @@ Sortie Executer(std::vector<std::string> arguments) {
 
     int tube[2];
     EXPECT_EQ(pipe(tube), 0);
-    char modele[] = "/tmp/outil_test_err_XXXXXX";
-    const int err = mkstemp(modele);
+    std::FILE* fichierErreur = std::tmpfile();
+    const int err = fileno(fichierErreur);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
@@ -57,8 +58,7 @@ Sortie Executer(std::vector<std::string> arguments) {
     sortie.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
     lseek(err, 0, SEEK_SET);
     sortie.err = LireTout(err);
-    close(err);
-    unlink(modele);
+    std::fclose(fichierErreur);
     return sortie;
 }
 
