@@ -79,9 +79,19 @@ TEST(OutilRapport, InitialPeriodReport) {
 TEST(OutilRapport, TotalOnly) {
     EXPECT_EQ(Executer({"--total", "2012-01-01", "2012-12-31"}).out, "306\n");
     EXPECT_EQ(Executer({"--total", "2013-01-09", "2012-12-14"}).out, "0\n");
-    const Sortie tout = Executer({"--total", "0001-01-01", "9999-12-31"});
-    EXPECT_EQ(tout.code, 0);
-    EXPECT_FALSE(tout.out.empty());
+}
+
+TEST(OutilRapport, WholeCalendar) {
+    // The total counted day by day by a separate script.
+    EXPECT_EQ(Executer({"--total", "0001-01-01", "9999-12-31"}).out, "3057637\n");
+    const Sortie s = Executer({"0001-01-01", "9999-12-31"});
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(std::count(s.out.begin(), s.out.end(), '\n'), 4 + 9999 * 19 + 3);
+    EXPECT_NE(s.out.find("\n01/01/0001\n31/12/9999\n"), std::string::npos);
+    EXPECT_NE(s.out.find("\n ** 306 pour ouvrables dans l'année 9999\n"), std::string::npos);
+    EXPECT_TRUE(
+        s.out.ends_with(" ==> Nombre de jours ouvrables dans la période choisie : 3057637 jours\n"
+                        "====================================\n"));
 }
 
 TEST(OutilRapport, PatternOption) {

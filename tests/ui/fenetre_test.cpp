@@ -1,4 +1,5 @@
 // The main window, driven through its widgets (offscreen).
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -71,6 +72,13 @@ class FenetreTest : public QObject {
                  Enfant<QDateEdit>(*fenetre_, "DTP_Debut"));
         QCOMPARE(Enfant<QLabel>(*fenetre_, "L_DateFin")->buddy(),
                  Enfant<QDateEdit>(*fenetre_, "DTP_Fin"));
+        // What a screen reader says of each picker.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Enfant<QDateEdit>(*fenetre_, "DTP_Debut"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Date de début de période"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Enfant<QDateEdit>(*fenetre_, "DTP_Fin"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Date de fin de période"));
         for (const char* nom : {"Btn_Calculer", "Btn_ClearMemo", "Btn_Fermer"}) {
             QVERIFY(!Enfant<QPushButton>(*fenetre_, nom)->isDefault());
             QVERIFY(!Enfant<QPushButton>(*fenetre_, nom)->autoDefault());
