@@ -19,6 +19,11 @@ namespace ouvrables {
 
 namespace {
 
+// A report past this many characters leaves enough freed memory behind, when
+// it is replaced or cleared, to be worth handing back to the system (a year's
+// block is about 600 characters).
+constexpr qsizetype kGrandRapport = 1'000'000;
+
 const QDate kDebutInitial{2012, 12, 14};
 const QDate kFinInitial{2013, 1, 9};
 
@@ -188,16 +193,21 @@ void TF_Princ::Btn_FermerClick() {
 }
 
 void TF_Princ::Btn_ClearMemoClick() {
+    const bool grand = Memo1->document()->characterCount() > kGrandRapport;
     Memo1->clear();
-    RendreMemoireLibre();
+    if (grand) RendreMemoireLibre();
 }
 
 void TF_Princ::Btn_CalculerClick() {
     compteur_.CalculerPeriode();
     // One block per year: a text view lays out ten thousand blocks far faster
     // than two hundred thousand, and shows and copies the same lines.
-    Memo1->setPlainText(QString::fromStdString(compteur_.LeRapport().TexteEnParagraphes()));
-    RendreMemoireLibre();  // of the report replaced and of the copies made on the way
+    const QString texte = QString::fromStdString(compteur_.LeRapport().TexteEnParagraphes());
+    const bool grand =
+        Memo1->document()->characterCount() > kGrandRapport || texte.size() > kGrandRapport;
+    Memo1->setPlainText(texte);
+    // Hands back what the report replaced and the copies made on the way freed.
+    if (grand) RendreMemoireLibre();
     // The message puts a carriage return after its line feed; a Qt label would
     // draw it as a glyph, and the line feed alone already breaks the line.
     afficheur_(QString::fromStdString(compteur_.TexteMessage()).remove(u'\r'));
