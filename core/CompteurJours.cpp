@@ -86,18 +86,14 @@ std::string CompteurJours::TexteMessage() const {
     return texte;
 }
 
-}  // namespace ouvrables
-
-namespace ouvrables {
-
 namespace {
 
-// Days since 1970-01-01 of a date, and the number of Sundays up to it:
-// 1970-01-04 was a Sunday.
 constexpr long long Jours(Date date) {
-    return date.time_since_epoch().count();
+    return date.time_since_epoch().count();  // days since 1970-01-01
 }
 
+// Sundays up to a day, counted from 1970-01-04 (a Sunday), by floor division;
+// only differences of it mean anything.
 constexpr long long DimanchesJusqua(long long jours) {
     const long long n = jours - 3;
     return n >= 0 ? n / 7 : -((-n + 6) / 7);
