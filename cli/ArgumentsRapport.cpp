@@ -25,8 +25,8 @@ std::string Cite(std::string_view texte) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string cite = "« ";
     for (const char c : texte) {
-        const auto octet = static_cast<unsigned char>(c);
         if (EstControle(c)) {
+            const auto octet = static_cast<unsigned char>(c);
             cite += "\\x";
             cite += kHex[octet >> 4];
             cite += kHex[octet & 0xf];

@@ -54,19 +54,16 @@ std::string_view Rapport::Texte() const {
 
 std::string Rapport::TexteEnParagraphes() const {
     constexpr std::string_view kSeparateurLignes = "\xE2\x80\xA8";  // U+2028
-    const std::string_view texte = Texte();
     std::string resultat;
-    resultat.reserve(texte.size() + 2 * fins_.size());
+    resultat.reserve(taille_ + 2 * fins_.size());
     auto paragraphe = debutsParagraphes_.begin();
-    std::size_t debut = 0;
     for (std::size_t i = 0; i < fins_.size(); ++i) {
         if (i > 0) {
             while (paragraphe != debutsParagraphes_.end() && *paragraphe < i) ++paragraphe;
             const bool nouveau = paragraphe != debutsParagraphes_.end() && *paragraphe == i;
             resultat.append(nouveau ? std::string_view{"\n"} : kSeparateurLignes);
         }
-        resultat.append(texte.substr(debut, fins_[i] - debut));
-        debut = fins_[i] + 1;
+        resultat.append(Ligne(i));
     }
     return resultat;
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,7 +150,6 @@ class FenetreTest : public QObject {
     }
 
     void laBoiteDeMessage() {
-        fenetre_->RemplacerAfficheurMessage({});
         auto fenetre = std::make_unique<TF_Princ>();
         fenetre->show();
         QString titre, texte;

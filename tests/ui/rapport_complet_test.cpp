@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 #include <vector>

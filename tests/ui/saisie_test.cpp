@@ -5,7 +5,6 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
