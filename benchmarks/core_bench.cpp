@@ -1,6 +1,6 @@
 // The computation alone: reports of growing periods, and the total alone.
-#include "CompteurJours.h"
-#include "Resume.h"
+#include "benchmarks/Resume.h"
+#include "core/CompteurJours.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Princ.h"
-#include "Resume.h"
+#include "benchmarks/Resume.h"
+#include "ui/Princ.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Princ.h"
+#include "ui/Princ.h"
 
 namespace {
 

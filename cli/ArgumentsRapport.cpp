@@ -1,4 +1,4 @@
-#include "ArgumentsRapport.h"
+#include "cli/ArgumentsRapport.h"
 
 #include <algorithm>
 #include <vector>

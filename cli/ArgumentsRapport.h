@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "Calendrier.h"
-#include "MotifDate.h"
+#include "core/Calendrier.h"
+#include "core/MotifDate.h"
 
 namespace ouvrables {
 

@@ -1,9 +1,9 @@
-#include "OutilRapport.h"
+#include "cli/OutilRapport.h"
 
 #include <string>
 
-#include "ArgumentsRapport.h"
-#include "CompteurJours.h"
+#include "cli/ArgumentsRapport.h"
+#include "core/CompteurJours.h"
 
 namespace ouvrables {
 

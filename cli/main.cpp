@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "OutilRapport.h"
+#include "cli/OutilRapport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Calendrier.h"
+#include "core/Calendrier.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "CompteurJours.h"
+#include "core/CompteurJours.h"
 
 #include <algorithm>
 #include <numeric>

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Calendrier.h"
-#include "JoursFeries.h"
-#include "MotifDate.h"
-#include "Rapport.h"
+#include "core/Calendrier.h"
+#include "core/JoursFeries.h"
+#include "core/MotifDate.h"
+#include "core/Rapport.h"
 
 namespace ouvrables {
 

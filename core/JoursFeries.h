@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "Calendrier.h"
-#include "Paques.h"
+#include "core/Calendrier.h"
+#include "core/Paques.h"
 
 namespace ouvrables {
 

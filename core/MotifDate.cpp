@@ -1,4 +1,4 @@
-#include "MotifDate.h"
+#include "core/MotifDate.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Calendrier.h"
+#include "core/Calendrier.h"
 
 namespace ouvrables {
 

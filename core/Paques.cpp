@@ -1,4 +1,4 @@
-#include "Paques.h"
+#include "core/Paques.h"
 
 namespace ouvrables {
 

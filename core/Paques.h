@@ -1,7 +1,7 @@
 // Easter Sunday and the movable feasts that follow it.
 #pragma once
 
-#include "Calendrier.h"
+#include "core/Calendrier.h"
 
 namespace ouvrables {
 

@@ -1,4 +1,4 @@
-#include "Rapport.h"
+#include "core/Rapport.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Calendrier.h"
-#include "MotifDate.h"
+#include "core/Calendrier.h"
+#include "core/MotifDate.h"
 
 namespace ouvrables {
 

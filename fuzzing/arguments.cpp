@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "OutilRapport.h"
-#include "Verifier.h"
+#include "cli/OutilRapport.h"
+#include "fuzzing/Verifier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string_view entree{reinterpret_cast<const char*>(donnees), taille};

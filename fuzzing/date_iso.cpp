@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ArgumentsRapport.h"
-#include "Verifier.h"
+#include "cli/ArgumentsRapport.h"
+#include "fuzzing/Verifier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     using namespace ouvrables;

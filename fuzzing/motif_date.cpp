@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "ArgumentsRapport.h"
-#include "MotifDate.h"
-#include "Verifier.h"
+#include "cli/ArgumentsRapport.h"
+#include "core/MotifDate.h"
+#include "fuzzing/Verifier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     using namespace ouvrables;

@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-#include "Calendrier.h"
+#include "core/Calendrier.h"
 
 namespace ouvrables {
 

@@ -1,4 +1,4 @@
-#include "Memoire.h"
+#include "ui/Memoire.h"
 
 #include <cstdlib>  // defines __GLIBC__ on glibc systems
 

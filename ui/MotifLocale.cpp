@@ -1,4 +1,4 @@
-#include "MotifLocale.h"
+#include "ui/MotifLocale.h"
 
 namespace ouvrables {
 

@@ -1,4 +1,4 @@
-#include "Princ.h"
+#include "ui/Princ.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ConversionDate.h"
-#include "Memoire.h"
-#include "MotifLocale.h"
-#include "SelecteurDate.h"
+#include "ui/ConversionDate.h"
+#include "ui/Memoire.h"
+#include "ui/MotifLocale.h"
+#include "ui/SelecteurDate.h"
 
 namespace ouvrables {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "CompteurJours.h"
+#include "core/CompteurJours.h"
 
 class QDate;
 class QDateEdit;

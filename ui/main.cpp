@@ -1,7 +1,7 @@
 // Starts the application and its one window.
 #include <QApplication>
 
-#include "Princ.h"
+#include "ui/Princ.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ArgumentsRapport.h"
+#include "cli/ArgumentsRapport.h"
 
 namespace ouvrables {
 namespace {

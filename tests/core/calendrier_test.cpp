@@ -1,8 +1,8 @@
 // Easter, the movable feasts, the holiday lines and the Sundays of a year.
 #include <gtest/gtest.h>
 
-#include "CompteurJours.h"
-#include "Paques.h"
+#include "core/CompteurJours.h"
+#include "core/Paques.h"
 
 namespace ouvrables {
 namespace {

@@ -1,8 +1,8 @@
 // Date text from patterns, and plain decimal integers.
 #include <gtest/gtest.h>
 
-#include "MotifDate.h"
-#include "Rapport.h"
+#include "core/MotifDate.h"
+#include "core/Rapport.h"
 
 namespace ouvrables {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "CompteurJours.h"
+#include "core/CompteurJours.h"
 
 namespace ouvrables {
 namespace {

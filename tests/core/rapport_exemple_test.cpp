@@ -1,7 +1,7 @@
 // The report and message of the window's initial period, byte for byte.
 #include <gtest/gtest.h>
 
-#include "CompteurJours.h"
+#include "core/CompteurJours.h"
 
 namespace ouvrables {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "CompteurJours.h"
+#include "core/CompteurJours.h"
 
 namespace ouvrables {
 namespace {

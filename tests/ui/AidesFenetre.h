@@ -8,7 +8,7 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "Princ.h"
+#include "ui/Princ.h"
 
 template <class W>
 W* Enfant(QWidget& fenetre, const char* nom) {

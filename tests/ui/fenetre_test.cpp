@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "AidesFenetre.h"
-#include "MotifLocale.h"
-#include "Princ.h"
+#include "tests/ui/AidesFenetre.h"
+#include "ui/MotifLocale.h"
+#include "ui/Princ.h"
 
 using ouvrables::TF_Princ;
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "AidesFenetre.h"
+#include "tests/ui/AidesFenetre.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "AidesFenetre.h"
+#include "tests/ui/AidesFenetre.h"
 
 using ouvrables::TF_Princ;
 

@@ -12,8 +12,8 @@
 #include <ctime>
 #include <memory>
 
-#include "AidesFenetre.h"
-#include "ConversionDate.h"
+#include "tests/ui/AidesFenetre.h"
+#include "ui/ConversionDate.h"
 
 using ouvrables::TF_Princ;
 
