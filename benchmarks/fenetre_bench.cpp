@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <chrono>
 #include <cstdio>
@@ -82,6 +83,27 @@ void window_scroll_full_ms(benchmark::State& state) {
         barre->setValue(pas % 2 == 0 ? barre->maximum() * (pas % 20) / 20 : barre->minimum());
         ++pas;
         Peindre(f.memo);
+    }
+}
+
+// After the full report: the wheel turned up 30 notches, one at a time, from
+// the end, each notch painted; every notch lays out the years it crosses.
+void window_wheel_up_full_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    QWidget* vue = f.memo->viewport();
+    const QPointF ici = vue->rect().center();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Calculer();  // the years above the end not laid out again
+        f.memo->moveCursor(QTextCursor::End);
+        Peindre(f.memo);
+        state.ResumeTiming();
+        for (int cran = 0; cran < 30; ++cran) {
+            QWheelEvent molette(ici, vue->mapToGlobal(ici), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(vue, &molette);
+            Peindre(f.memo);
+        }
     }
 }
 
@@ -162,6 +184,7 @@ BENCHMARK(window_report_initial_ms)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(window_report_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_clear_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_scroll_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_wheel_up_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_type_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_resize_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(startup_ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

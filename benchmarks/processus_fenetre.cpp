@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/Application.h"
 #include "ui/Princ.h"
 
 namespace {
@@ -31,6 +32,7 @@ long PicMemoireKo() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    ouvrables::PreparerApplication(application);  // as the program does
     ouvrables::TF_Princ fenetre;
     fenetre.RemplacerAfficheurMessage([](const QString&) {});
     fenetre.show();

@@ -2,7 +2,7 @@
 # and a configure-and-build step. Sourced, not run.
 
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
-  qt6-base-dev libqt6svg6 fonts-liberation desktop-file-utils)
+  qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils)
 # What the tests use beyond the build: hardening-check, memcheck.
 PAQUETS_TESTS=(devscripts valgrind)
 

@@ -2,8 +2,23 @@
 
 namespace ouvrables {
 
+namespace {
+
+// The invisible marks that set the direction of the text around them: the
+// left-to-right, right-to-left and Arabic letter marks, and the embeddings,
+// overrides and isolates with their ends. A date of digits has no use for
+// them, and a report line would carry them into every date.
+bool MarqueDeDirection(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
+}  // namespace
+
 QString MotifDateLocale(const QLocale& locale) {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.removeIf(MarqueDeDirection);
     QString motif;
     bool citation = false;
     for (qsizetype i = 0; i < format.size();) {

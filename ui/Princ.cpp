@@ -3,16 +3,19 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/Application.h"
 #include "ui/ConversionDate.h"
 #include "ui/Memoire.h"
 #include "ui/MotifLocale.h"
 #include "ui/SelecteurDate.h"
+#include "ui/ZoneRapport.h"
 
 namespace ouvrables {
 
@@ -23,6 +26,9 @@ namespace {
 // block is about 600 characters).
 constexpr qsizetype kGrandRapport = 1'000'000;
 
+// Where the window opens, as laid out: the top-left corner of its frame.
+constexpr QPoint kPositionFenetre{288, 172};
+
 const QDate kDebutInitial{2012, 12, 14};
 const QDate kFinInitial{2013, 1, 9};
 
@@ -30,23 +36,14 @@ const QDate kFinInitial{2013, 1, 9};
 const QDate kDatePremiere{100, 1, 1};
 const QDate kDateDerniere{9999, 12, 31};
 
-QFont PoliceFenetre() {
-    QFont police;
-    // The laid-out widths suit MS Sans Serif; Arial's metrics come closest.
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                        QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
-                        QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-    police.setStyleHint(QFont::SansSerif);
-    police.setPointSize(8);
-    return police;
-}
-
 QDateEdit* CreerSelecteur(QWidget* parent, const char* nom, const QString& motif, const QDate& date,
                           const QRect& geometrie) {
     auto* selecteur = new SelecteurDate(parent);
     selecteur->setObjectName(QLatin1String(nom));
-    selecteur->setCalendarPopup(true);
+    // Digits as the report writes them, where the user's locale would write
+    // others (Eastern Arabic digits under ar_EG); the pattern stays the
+    // user's.
+    selecteur->setLocale(QLocale(QLocale::French, QLocale::France));
     selecteur->setDateRange(kDatePremiere, kDateDerniere);
     selecteur->setDisplayFormat(motif);
     selecteur->setDate(date);
@@ -62,8 +59,8 @@ QLabel* CreerLibelle(QWidget* parent, const char* nom, const QString& texte, QPo
     return libelle;
 }
 
-// Narrows a label whose text would run into the control at its right, as it
-// can with a wider fallback font.
+// Narrows a label whose text would run into the control at its right, or out
+// of the window, as it can with a wider fallback font or a larger text size.
 void TenirAvant(QLabel* libelle, int droite) {
     const int disponible = droite - libelle->x() - 4;
     if (libelle->width() <= disponible) return;
@@ -101,7 +98,7 @@ TF_Princ::TF_Princ(QWidget* parent)
     setFont(PoliceFenetre());
     // 740 x 320 outside, less the usual frame and caption.
     resize(724, 281);
-    move(288, 172);
+    PlacerDansLEcran();
 
     CreerRapport();
     CreerExplication();
@@ -129,8 +126,9 @@ void TF_Princ::CreerPeriode() {
 }
 
 void TF_Princ::CreerRapport() {
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new ZoneRapport(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Rapport"));
     Memo1->setGeometry(8, 8, 329, 265);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -149,6 +147,7 @@ void TF_Princ::CreerExplication() {
     gras.setBold(true);
     Label1->setFont(gras);
     Label1->adjustSize();
+    TenirAvant(Label1, width());
 }
 
 void TF_Princ::CreerBoutons() {
@@ -168,6 +167,31 @@ void TF_Princ::OrdonnerTabulation() {
     setTabOrder(Btn_Fermer, Memo1);
     setTabOrder(Memo1, Btn_ClearMemo);
     setTabOrder(Btn_ClearMemo, Btn_Calculer);
+}
+
+void TF_Princ::PlacerDansLEcran() {
+    const QScreen* ecran = QGuiApplication::screenAt(kPositionFenetre);
+    if (ecran == nullptr) ecran = screen();
+    const QRect disponible = ecran->availableGeometry();
+    // The frame's size, once the window manager has framed the window; until
+    // then, the window's own.
+    const QSize exterieur = frameGeometry().size();
+    QPoint coin = kPositionFenetre;
+    coin.setX(std::max(std::min(coin.x(), disponible.right() + 1 - exterieur.width()),
+                       disponible.left()));
+    coin.setY(std::max(std::min(coin.y(), disponible.bottom() + 1 - exterieur.height()),
+                       disponible.top()));
+    move(coin);
+}
+
+void TF_Princ::moveEvent(QMoveEvent* evenement) {
+    QWidget::moveEvent(evenement);
+    // The window manager has just put its frame around the window: now the
+    // whole of it is known to fit the screen or not.
+    if (placementAttendu_ && frameGeometry().size() != size()) {
+        placementAttendu_ = false;
+        PlacerDansLEcran();
+    }
 }
 
 void TF_Princ::RemplacerAfficheurMessage(AfficheurMessage afficheur) {

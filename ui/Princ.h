@@ -6,11 +6,14 @@
 
 #include "core/CompteurJours.h"
 
+QT_BEGIN_NAMESPACE
 class QDate;
 class QDateEdit;
 class QLabel;
+class QMoveEvent;
 class QPlainTextEdit;
 class QPushButton;
+QT_END_NAMESPACE
 
 namespace ouvrables {
 
@@ -36,7 +39,14 @@ class TF_Princ : public QWidget {
     void Btn_ClearMemoClick();
     void Btn_CalculerClick();
 
+  protected:
+    void moveEvent(QMoveEvent* evenement) override;
+
   private:
+    // Opens the window where it is laid out when it fits the screen's
+    // available area there, or else moved the least that makes it fit, its
+    // top-left corner on the screen whatever its size.
+    void PlacerDansLEcran();
     void CreerPeriode();
     void CreerRapport();
     void CreerBoutons();
@@ -57,6 +67,7 @@ class TF_Princ : public QWidget {
     QString motif_;
     CompteurJours compteur_;
     AfficheurMessage afficheur_;
+    bool placementAttendu_ = true;  // until the window's frame is known
 };
 
 }  // namespace ouvrables

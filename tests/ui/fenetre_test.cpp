@@ -1,8 +1,13 @@
 // The main window, driven through its widgets (offscreen).
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +16,7 @@
 #include <memory>
 
 #include "tests/ui/AidesFenetre.h"
+#include "ui/Application.h"
 #include "ui/MotifLocale.h"
 #include "ui/Princ.h"
 
@@ -35,6 +41,36 @@ QStringList LignesDuRapport(QWidget& fenetre) {
     return Enfant<QPlainTextEdit>(fenetre, "Memo1")->toPlainText().split(u'\n');
 }
 
+// The entries of the context menu that a right click on `cible` opens, as
+// they read: without their mnemonic's "&" and their shortcut.
+QStringList MenuContextuel(QWidget* cible) {
+    QStringList entrees;
+    bool lu = false;
+    // The menu may be run in its own loop (a picker's) or just shown (the
+    // report's): it is read once shown, either way.
+    const auto lire = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || lu) return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) entrees << action->text().section(u'\t', 0, 0).remove(u'&');
+        lu = true;
+        menu->close();
+    };
+    QObject garde;  // drops the timer if the menu was read without it
+    QTimer::singleShot(0, &garde, lire);
+    const QPoint ici = cible->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, ici, cible->mapToGlobal(ici));
+    QApplication::sendEvent(cible, &clic);
+    lire();
+    if (!QTest::qWaitFor([&] { return lu; })) qWarning("no context menu");
+    return entrees;
+}
+
+// The name of the font a widget is drawn with, once the system has matched it.
+QString PoliceReelle(const QWidget& w) {
+    return QFontInfo(w.font()).family();
+}
+
 }  // namespace
 
 class FenetreTest : public QObject {
@@ -48,6 +84,10 @@ class FenetreTest : public QObject {
     }
 
   private slots:
+    // As the program's entry does: the window's font for the whole
+    // application, Qt's texts in French.
+    void initTestCase() { ouvrables::PreparerApplication(*qApp); }
+
     void init() { fenetre_ = OuvrirFenetre(messages_); }
 
     void cleanup() { fenetre_.reset(); }
@@ -174,6 +214,86 @@ class FenetreTest : public QObject {
         QVERIFY(modale);
     }
 
+    // The message box, the calendar drop-down and the context menus are
+    // windows of their own: they take the application's font, which is the
+    // window's, never a monospace fallback.
+    void policeDeToutLApplication() {
+        const QFont police = ouvrables::PoliceFenetre();
+        QCOMPARE(QApplication::font().families(), police.families());
+        QCOMPARE(QApplication::font().pointSize(), 8);
+        QCOMPARE(fenetre_->font().families(), police.families());
+        QVERIFY(!QFontInfo(QApplication::font()).fixedPitch());
+        for (const char* classe : {"QMessageBox", "QMenu", "QTipLabel", "QCalendarWidget"})
+            QCOMPARE(QApplication::font(classe).families(), police.families());
+
+        const QString attendue = PoliceReelle(*fenetre_);
+        QString dansLaBoite;
+        bool chasseFixe = true;
+        TF_Princ fenetre;  // with its own message box
+        fenetre.show();
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) return;
+            dansLaBoite =
+                PoliceReelle(*boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+            chasseFixe = QFontInfo(boite->font()).fixedPitch();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(Enfant<QPushButton>(fenetre, "Btn_Calculer"), Qt::LeftButton);
+        QCOMPARE(dansLaBoite, attendue);
+        QVERIFY(!chasseFixe);
+
+        auto* calendrier = Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->calendarWidget();
+        QCOMPARE(PoliceReelle(*calendrier), attendue);
+        QCOMPARE(PoliceReelle(*calendrier->window()), attendue);
+        std::unique_ptr<QMenu> menu(
+            Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->createStandardContextMenu());
+        QCOMPARE(PoliceReelle(*menu), attendue);
+    }
+
+    // Qt's own texts in the window read French, whatever the locale says.
+    void textesDeQtEnFrancais() {
+        const QStringList rapport =
+            MenuContextuel(Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->viewport());
+        QVERIFY2(rapport.contains(QStringLiteral("Copier")), qPrintable(rapport.join(u',')));
+        QVERIFY(rapport.contains(QStringLiteral("Tout sélectionner")));
+        QVERIFY(!rapport.contains(QStringLiteral("Select All")));
+        // The picker's adds its steps to its text's.
+        const QStringList selecteur = MenuContextuel(Enfant<QDateEdit>(*fenetre_, "DTP_Debut"));
+        QVERIFY2(selecteur.contains(QStringLiteral("Augmenter")), qPrintable(selecteur.join(u',')));
+        QVERIFY(selecteur.contains(QStringLiteral("Diminuer")));
+        QVERIFY(selecteur.contains(QStringLiteral("Copier")));
+    }
+
+    // What a screen reader finds in the window's accessibility tree.
+    void lecteurDEcran() {
+        QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(fenetre_.get());
+        QVERIFY(racine != nullptr);
+        QHash<QString, QAccessibleInterface*> enfants;
+        for (int i = 0; i < racine->childCount(); ++i)
+            if (QAccessibleInterface* enfant = racine->child(i); enfant->object() != nullptr)
+                enfants.insert(enfant->object()->objectName(), enfant);
+        const QList<std::pair<const char*, QString>> attendus = {
+            {"DTP_Debut", QStringLiteral("Date de début de période")},
+            {"DTP_Fin", QStringLiteral("Date de fin de période")},
+            {"Memo1", QStringLiteral("Rapport")},
+            {"Btn_Calculer", QStringLiteral("Calculer")},
+            {"Btn_ClearMemo", QStringLiteral("Clear")},
+            {"Btn_Fermer", QStringLiteral("Fermer")},
+            {"Label1", Enfant<QLabel>(*fenetre_, "Label1")->text()},
+        };
+        for (const auto& [nom, texte] : attendus) {
+            QAccessibleInterface* enfant = enfants.value(QLatin1String(nom));
+            QVERIFY2(enfant != nullptr, nom);
+            QCOMPARE(enfant->text(QAccessible::Name), texte);
+        }
+        QCOMPARE(enfants.value(QStringLiteral("DTP_Debut"))->text(QAccessible::Value),
+                 QStringLiteral("14/12/2012"));
+        QCOMPARE(enfants.value(QStringLiteral("DTP_Fin"))->text(QAccessible::Value),
+                 QStringLiteral("09/01/2013"));
+        QCOMPARE(enfants.value(QStringLiteral("Memo1"))->role(), QAccessible::EditableText);
+    }
+
     void changementDeDate() {
         auto* fin = Enfant<QDateEdit>(*fenetre_, "DTP_Fin");
         fin->setDate(QDate(2012, 12, 31));
@@ -249,6 +369,10 @@ class FenetreTest : public QObject {
             << "14.12.2012 г.";
         QTest::newRow("C: month names") << QLocale::c() << "dd/MM/yyyy"
                                         << "14/12/2012";
+        // d\u200F/M\u200F/yyyy, and Eastern Arabic digits in the locale's own text.
+        QTest::newRow("ar_EG: direction marks")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << "d/M/yyyy"
+            << "14/12/2012";
     }
 
     void anneeSurQuatreChiffres() {

@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +24,7 @@ class RapportCompletTest : public QObject {
     QPlainTextEdit* memo_ = nullptr;
     QStringList lignes_;          // the report's lines
     std::vector<int> premieres_;  // report line index of each block's first line
+    int hautEnBas_ = 0;           // the first line shown when the view is at the end
 
     void Peindre() {
         QCoreApplication::processEvents();
@@ -36,6 +40,33 @@ class RapportCompletTest : public QObject {
     }
     int LigneDuHaut() const { return LigneA(2); }
     int LigneDuBas() const { return LigneA(memo_->viewport()->height() - 3); }
+    // The first line shown, as the cursor's rectangle there.
+    QRect RectangleDuHaut() const {
+        return memo_->cursorRect(memo_->cursorForPosition(QPoint(4, 2)));
+    }
+    // The lines wholly shown, and the bottom of the last of them.
+    int LignesEntieres() const {
+        const QRect haut = RectangleDuHaut();
+        return (memo_->viewport()->height() - haut.top()) / haut.height();
+    }
+    int BasDesLignesEntieres() const {
+        const QRect haut = RectangleDuHaut();
+        return haut.top() + LignesEntieres() * haut.height();
+    }
+    // The block at the top shows each of its report lines on one line of the
+    // view, so that counting report lines counts the view's lines.
+    bool SansRetourALaLigne() const {
+        const QTextBlock b = memo_->cursorForPosition(QPoint(4, 2)).block();
+        return b.layout()->lineCount() == b.text().count(QChar::LineSeparator) + 1;
+    }
+    // One notch of the wheel over the report, up when `crans` is positive.
+    void Molette(int crans) {
+        const QPointF ici = memo_->viewport()->rect().center();
+        QWheelEvent evenement(ici, memo_->viewport()->mapToGlobal(ici), QPoint(),
+                              QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo_->viewport(), &evenement);
+    }
 
   private slots:
     void initTestCase() {
@@ -60,6 +91,12 @@ class RapportCompletTest : public QObject {
             ligne += static_cast<int>(b.text().count(QChar::LineSeparator)) + 1;
         }
         QCOMPARE(ligne, static_cast<int>(lignes_.size()));
+        QScrollBar* barre = memo_->verticalScrollBar();
+        barre->setValue(barre->maximum());
+        Peindre();
+        hautEnBas_ = LigneDuHaut();
+        barre->setValue(0);
+        Peindre();
     }
 
     void lesLignesDansLOrdre() {
@@ -101,20 +138,73 @@ class RapportCompletTest : public QObject {
             Peindre();
         }
         QCOMPARE(LigneDuBas(), static_cast<int>(lignes_.size()) - 1);
-        // Line by line upwards: a block not yet laid out counts as one line
-        // of the bar, so a step may bring a whole year into view, but the
-        // lines shown always join those shown before.
-        for (int pas = 0; pas < 200; ++pas) {
-            const int haut = LigneDuHaut();
-            barre->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            Peindre();
-            QVERIFY2(LigneDuHaut() < haut && LigneDuBas() >= haut - 1,
-                     qPrintable(QStringLiteral("step %1: top %2 then %3..%4")
-                                    .arg(pas)
-                                    .arg(haut)
-                                    .arg(LigneDuHaut())
-                                    .arg(LigneDuBas())));
+    }
+
+    // From the end and from points in the middle, reached as a drag of the
+    // slider would reach them, every step moves the first line shown by
+    // exactly its lines, across year boundaries.
+    void chaquePasSonNombreDeLignes_data() {
+        QTest::addColumn<int>("depart");  // in eighths of the bar; 8: Ctrl+End
+        for (int huitiemes : {8, 7, 4, 1, 0})
+            QTest::newRow(qPrintable(QStringLiteral("%1/8").arg(huitiemes))) << huitiemes;
+    }
+
+    void chaquePasSonNombreDeLignes() {
+        QFETCH(int, depart);
+        QScrollBar* barre = memo_->verticalScrollBar();
+        if (depart == 8) {
+            memo_->setFocus();
+            QTest::keyClick(memo_, Qt::Key_End, Qt::ControlModifier);
+        } else {
+            barre->setValue(barre->maximum() * depart / 8);
         }
+        Peindre();
+        const int cran = QApplication::wheelScrollLines();
+
+        // Moves by `lignes` (up when negative), within the report's ends.
+        const auto verifier = [&](const char* quoi, int pas, int lignes, auto&& faire) {
+            const int avant = LigneDuHaut();
+            faire();
+            Peindre();
+            const int attendu =
+                lignes < 0 ? std::max(0, avant + lignes) : std::min(avant + lignes, hautEnBas_);
+            QVERIFY2(LigneDuHaut() == attendu && SansRetourALaLigne(),
+                     qPrintable(QStringLiteral("%1 %2: top %3 then %4, expected %5")
+                                    .arg(quoi)
+                                    .arg(pas)
+                                    .arg(avant)
+                                    .arg(LigneDuHaut())
+                                    .arg(attendu)));
+        };
+        for (int pas = 0; pas < 30; ++pas) verifier("wheel up", pas, -cran, [&] { Molette(1); });
+        for (int pas = 0; pas < 30; ++pas) verifier("wheel down", pas, cran, [&] { Molette(-1); });
+        for (int pas = 0; pas < 25; ++pas)
+            verifier("arrow up", pas, -1,
+                     [&] { barre->triggerAction(QAbstractSlider::SliderSingleStepSub); });
+        for (int pas = 0; pas < 25; ++pas)
+            verifier("arrow down", pas, 1,
+                     [&] { barre->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+        // The cursor keys, from the first and the last line shown.
+        memo_->setFocus();
+        for (int pas = 0; pas < 25; ++pas) {
+            memo_->setTextCursor(memo_->cursorForPosition(QPoint(4, 2)));
+            verifier("Up key", pas, -1, [&] { QTest::keyClick(memo_, Qt::Key_Up); });
+        }
+        for (int pas = 0; pas < 25; ++pas) {
+            memo_->setTextCursor(memo_->cursorForPosition(QPoint(4, BasDesLignesEntieres() - 2)));
+            verifier("Down key", pas, 1, [&] { QTest::keyClick(memo_, Qt::Key_Down); });
+        }
+        const int page = LignesEntieres();
+        for (int pas = 0; pas < 4; ++pas)
+            verifier("PageUp", pas, -page, [&] { QTest::keyClick(memo_, Qt::Key_PageUp); });
+        for (int pas = 0; pas < 4; ++pas)
+            verifier("PageDown", pas, page, [&] { QTest::keyClick(memo_, Qt::Key_PageDown); });
+        for (int pas = 0; pas < 4; ++pas)
+            verifier("page up", pas, -page,
+                     [&] { barre->triggerAction(QAbstractSlider::SliderPageStepSub); });
+        for (int pas = 0; pas < 4; ++pas)
+            verifier("page down", pas, page,
+                     [&] { barre->triggerAction(QAbstractSlider::SliderPageStepAdd); });
     }
 
     void effacerPuisTaper() {

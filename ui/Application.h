@@ -1,0 +1,24 @@
+// What the whole application shares with its one window: its font and the
+// language of Qt's own texts.
+#pragma once
+
+#include <QFont>
+
+QT_BEGIN_NAMESPACE
+class QApplication;
+QT_END_NAMESPACE
+
+namespace ouvrables {
+
+// The window's font: laid out for MS Sans Serif, 8 points, with the closest
+// fonts of a Linux desktop after it.
+QFont PoliceFenetre();
+
+// Makes the window's font that of the whole application, and loads Qt's
+// French translations whatever the user's locale says, since the whole
+// interface is French: the message box, the calendar drop-down, the context
+// menus and the tooltips are windows of their own, which take the
+// application's font and Qt's texts, not the main window's.
+void PreparerApplication(QApplication& application);
+
+}  // namespace ouvrables
