@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cli/ArgumentsRapport.h"
+#include "cli/Lot.h"
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 
 namespace ouvrables {
@@ -11,10 +13,26 @@ namespace {
 
 constexpr std::string_view kNom = "jours-ouvrables-rapport : ";
 
+std::string TexteDate(const ArgumentsRapport& args, Date date) {
+    return args.motifDonne ? args.motif.Texte(date) : EcrireDateIso(date);
+}
+
+std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
+    std::string texte;
+    for (const FerieDate& ferie : FeriesActifs(args.annee, args.regles)) {
+        texte += TexteDate(args, ferie.date);
+        texte += ' ';
+        texte += ferie.nom;
+        texte += '\n';
+    }
+    return texte;
+}
+
 }  // namespace
 
 int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
-                  const Ecrivain& erreur) {
+                  const Ecrivain& erreur, const Lecteur& entree) {
+    using Action = ArgumentsRapport::Action;
     const ResultatArguments lu = LireArguments(arguments);
     if (const auto* refus = std::get_if<ErreurArguments>(&lu)) {
         erreur(std::string(kNom) + refus->message + "\n");
@@ -23,19 +41,38 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
     const ArgumentsRapport& args = std::get<ArgumentsRapport>(lu);
     bool ecrit = true;
     switch (args.action) {
-        case ArgumentsRapport::Action::Aide:
+        case Action::Aide:
             ecrit = sortie(TexteAide());
             break;
-        case ArgumentsRapport::Action::Version:
+        case Action::Version:
             ecrit = sortie(TexteVersion());
             break;
-        case ArgumentsRapport::Action::Total:
-            ecrit = sortie(Decimal(NombreJoursOuvrables(args.debut, args.fin)) + "\n");
+        case Action::Total:
+            ecrit = sortie(Decimal(NombreJoursOuvrables(args.debut, args.fin, args.regles)) + "\n");
             break;
-        case ArgumentsRapport::Action::Rapport: {
-            CompteurJours compteur{args.debut, args.fin, args.motif};
+        case Action::Ajouter: {
+            const auto date = AjouterJoursOuvrables(args.decalage, args.date, args.regles);
+            if (!date) {
+                erreur(std::string(kNom) + "l'échéance de " + Decimal(args.decalage) +
+                       " jours à partir du " + EcrireDateIso(args.date) + " tombe " +
+                       (args.decalage > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
+                       " : les dates vont du 0001-01-01 au 9999-12-31\n");
+                return 2;
+            }
+            ecrit = sortie(TexteDate(args, *date) + "\n");
+            break;
+        }
+        case Action::FeriesDe:
+            ecrit = sortie(FeriesDeLAnnee(args));
+            break;
+        case Action::Lot:
+            return ExecuterLot(CalendrierOuvrable{args.regles}, args.lotAjouter,
+                               args.motifDonne ? &args.motif : nullptr, entree, sortie, erreur);
+        case Action::Rapport: {
+            CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
+            compteur.EcrireVers(sortie);
             compteur.CalculerPeriode();
-            ecrit = sortie(compteur.LeRapport().TexteAvecFins());
+            ecrit = !compteur.LeRapport().EnEchec();
             break;
         }
     }
