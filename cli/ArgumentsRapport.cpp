@@ -171,6 +171,18 @@ std::optional<ErreurArguments> LireMotif(std::string_view motif, ArgumentsRappor
     return std::nullopt;
 }
 
+// What an option with a value expects, for the message when it is missing.
+std::string_view ValeurAttendue(std::string_view nom) {
+    if (nom == "--format") return "un motif, par exemple --format dd/MM/yyyy";
+    if (nom == "--semaine") return "lun-sam ou lun-ven";
+    if (nom == "--feries")
+        return "un ensemble : dix, legaux, alsace-moselle, guadeloupe, martinique, guyane, "
+               "la-reunion ou mayotte";
+    if (nom == "--ferie") return "un jour MM-JJ ou une date AAAA-MM-JJ, par exemple 06-10";
+    if (nom == "--sans") return "une clé de jour férié, par exemple lundi-de-pentecote";
+    return "une année de 1 à 9999, par exemple 2024";
+}
+
 // What the options gathered before their combination is checked.
 struct Lecture {
     ArgumentsRapport resultat;
@@ -296,7 +308,7 @@ ResultatArguments LireArguments(std::span<const std::string_view> arguments) {
             } else if (i + 1 < arguments.size()) {
                 valeur = arguments[++i];
             } else {
-                return Erreur(std::string(nom) + " attend une valeur ; voir --help");
+                return Erreur(std::string(nom) + " attend " + std::string(ValeurAttendue(nom)));
             }
             if (auto erreur = LireOptionAValeur(nom, valeur, lecture)) return std::move(*erreur);
         }
