@@ -65,9 +65,13 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
         case Action::FeriesDe:
             ecrit = sortie(FeriesDeLAnnee(args));
             break;
-        case Action::Lot:
+        case Action::Lot: {
+            // Without an input, the batch is empty.
+            const Lecteur vide = [](char*, std::size_t) -> std::ptrdiff_t { return 0; };
             return ExecuterLot(CalendrierOuvrable{args.regles}, args.lotAjouter,
-                               args.motifDonne ? &args.motif : nullptr, entree, sortie, erreur);
+                               args.motifDonne ? &args.motif : nullptr, entree ? entree : vide,
+                               sortie, erreur);
+        }
         case Action::Rapport: {
             CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
             compteur.EcrireVers(sortie);
