@@ -1,5 +1,6 @@
 #include "cli/OutilRapport.h"
 
+#include <new>
 #include <string>
 
 #include "cli/ArgumentsRapport.h"
@@ -28,10 +29,8 @@ std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
     return texte;
 }
 
-}  // namespace
-
-int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
-                  const Ecrivain& erreur, const Lecteur& entree) {
+int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie,
+             const Ecrivain& erreur, const Lecteur& entree) {
     using Action = ArgumentsRapport::Action;
     const ResultatArguments lu = LireArguments(arguments);
     if (const auto* refus = std::get_if<ErreurArguments>(&lu)) {
@@ -85,6 +84,19 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
+                  const Ecrivain& erreur, const Lecteur& entree) {
+    try {
+        return Executer(arguments, sortie, erreur, entree);
+    } catch (const std::bad_alloc&) {
+        // A literal: nothing more to allocate on the way out.
+        erreur("jours-ouvrables-rapport : mémoire insuffisante\n");
+        return 1;
+    }
 }
 
 }  // namespace ouvrables

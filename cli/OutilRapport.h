@@ -17,8 +17,8 @@ using Ecrivain = std::function<bool(std::string_view texte)>;
 using Lecteur = std::function<std::ptrdiff_t(char* tampon, std::size_t taille)>;
 
 // Exit status: 0 done, 2 arguments refused (one line on `erreur`, nothing on
-// `sortie`) or, in batch mode, some line refused, 1 output failed. The input
-// is read only in batch mode (--lot).
+// `sortie`) or, in batch mode, some line refused, 1 output failed or memory
+// ran out (one line on `erreur`). The input is read only in batch mode (--lot).
 int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
                   const Ecrivain& erreur, const Lecteur& entree = {});
 

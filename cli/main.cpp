@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <new>
 #include <string_view>
 #include <vector>
 
@@ -29,12 +28,6 @@ std::ptrdiff_t LireEntree(char* tampon, std::size_t taille) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-        return ouvrables::ExecuterOutil(arguments, Vers(stdout), Vers(stderr), LireEntree);
-    } catch (const std::bad_alloc&) {
-        // Nothing is allocated on this path: the message is a literal.
-        std::fputs("jours-ouvrables-rapport : mémoire insuffisante\n", stderr);
-        return 1;
-    }
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return ouvrables::ExecuterOutil(arguments, Vers(stdout), Vers(stderr), LireEntree);
 }

@@ -1,6 +1,7 @@
 // The report tool under other rules, run in process.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,19 @@ TEST(Variantes, DefaultRulesSpelledOutGiveTheDefaultReport) {
         Executer({"--semaine", "lun-sam", "--feries", "dix", "2012-12-14", "2013-01-09"});
     EXPECT_EQ(explicite.out, defaut.out);
     EXPECT_NE(defaut.out.find("09/04/2012 - Lundi de pâques\n"), std::string::npos);
+}
+
+TEST(Variantes, MemoryRunningOutEndsWithOneLine) {
+    std::string err;
+    const std::vector<std::string_view> arguments{"0001-01-01", "9999-12-31"};
+    const int code = ExecuterOutil(
+        arguments, [](std::string_view) -> bool { throw std::bad_alloc{}; },
+        [&err](std::string_view t) {
+            err += t;
+            return true;
+        });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "jours-ouvrables-rapport : mémoire insuffisante\n");
 }
 
 }  // namespace
