@@ -33,12 +33,32 @@ void core_total_full_ms(benchmark::State& state) {
             NombreJoursOuvrables(EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31)));
 }
 
+// The rules value's tables are built in each iteration: the figure is that of
+// one count under rules met for the first time.
+void core_total_full_legaux_ms(benchmark::State& state) {
+    Regles regles;
+    regles.feries = EnsembleFeries::Legaux;
+    regles.semaine = Semaine::LundiVendredi;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            NombreJoursOuvrables(EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31), regles));
+}
+
+void core_ajouter_full_ms(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AjouterJoursOuvrables(3'000'000, EncodeDate(1, 1, 1)));
+        benchmark::DoNotOptimize(AjouterJoursOuvrables(-3'000'000, EncodeDate(9999, 12, 31)));
+    }
+}
+
 }  // namespace
 
 BENCHMARK(core_report_initial_ms)->Unit(benchmark::kMillisecond);
 BENCHMARK(core_report_30y_ms)->Unit(benchmark::kMillisecond);
 BENCHMARK(core_report_full_ms)->Unit(benchmark::kMillisecond);
 BENCHMARK(core_total_full_ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(core_total_full_legaux_ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(core_ajouter_full_ms)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return ouvrables::ExecuterBenchmarks(argc, argv);

@@ -1,10 +1,6 @@
 // The window, shown offscreen: a computation until its report is painted, the
 // clearing of a long report, the steps of using the window afterwards, and
 // the program's start-up and peak memory (measured in a child process).
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -12,10 +8,12 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "benchmarks/Resume.h"
+#include "tests/support/Processus.h"
 #include "ui/Princ.h"
 
 namespace {
@@ -137,32 +135,16 @@ struct Enfant {
 
 // Starts the program's measuring copy and reads what it prints.
 Enfant LancerProcessus(const char* mode) {
-    int tube[2];
-    if (pipe(tube) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    std::string programme = PROCESSUS_FENETRE;
-    std::string argument = mode;
-    char* argv[] = {programme.data(), argument.data(), nullptr};
-    const auto debut = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(tube[1]);
-    FILE* sortie = fdopen(tube[0], "r");
     Enfant enfant;
-    char ligne[128];
-    while (std::fgets(ligne, sizeof ligne, sortie) != nullptr) {
-        if (std::string_view{ligne}.starts_with("montree"))
+    const auto debut = std::chrono::steady_clock::now();
+    ouvrables::support::Executer(PROCESSUS_FENETRE, {mode}, {}, [&](std::string_view ligne) {
+        if (ligne.starts_with("montree"))
             enfant.msMontree =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
                     .count();
-        std::sscanf(ligne, "rss_mb %lf", &enfant.rssMo);
-    }
-    std::fclose(sortie);
-    waitpid(pid, nullptr, 0);
+        if (ligne.starts_with("rss_mb "))
+            enfant.rssMo = std::strtod(std::string{ligne.substr(7)}.c_str(), nullptr);
+    });
     return enfant;
 }
 

@@ -2,9 +2,6 @@
 // prints "montree" once the window is shown; with "complet", then computes
 // 0100-01-01 .. 9999-12-31 in the window, paints it, resizes the window; last
 // prints "rss_mb N", the peak resident memory.
-//
-// The peak is read from /proc (VmHWM): getrusage's ru_maxrss survives exec and
-// would report the benchmark process that started this one.
 #include <QApplication>
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -12,23 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/support/MemoireResidente.h"
 #include "ui/Application.h"
 #include "ui/Princ.h"
-
-namespace {
-
-long PicMemoireKo() {
-    std::FILE* statut = std::fopen("/proc/self/status", "r");
-    if (statut == nullptr) return -1;
-    long ko = -1;
-    char ligne[256];
-    while (std::fgets(ligne, sizeof ligne, statut) != nullptr)
-        if (std::sscanf(ligne, "VmHWM: %ld kB", &ko) == 1) break;
-    std::fclose(statut);
-    return ko;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -51,6 +34,6 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         memo->viewport()->repaint();
     }
-    std::printf("rss_mb %.1f\n", static_cast<double>(PicMemoireKo()) / 1024.0);
+    std::printf("rss_mb %.1f\n", static_cast<double>(ouvrables::support::PicMemoireKo()) / 1024.0);
     return 0;
 }

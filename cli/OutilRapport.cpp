@@ -1,8 +1,11 @@
 #include "cli/OutilRapport.h"
 
+#include <new>
 #include <string>
 
 #include "cli/ArgumentsRapport.h"
+#include "cli/Lot.h"
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 
 namespace ouvrables {
@@ -11,10 +14,24 @@ namespace {
 
 constexpr std::string_view kNom = "jours-ouvrables-rapport : ";
 
-}  // namespace
+std::string TexteDate(const ArgumentsRapport& args, Date date) {
+    return args.motifDonne ? args.motif.Texte(date) : EcrireDateIso(date);
+}
 
-int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
-                  const Ecrivain& erreur) {
+std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
+    std::string texte;
+    for (const FerieDate& ferie : FeriesActifs(args.annee, args.regles)) {
+        texte += TexteDate(args, ferie.date);
+        texte += ' ';
+        texte += ferie.nom;
+        texte += '\n';
+    }
+    return texte;
+}
+
+int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie,
+             const Ecrivain& erreur, const Lecteur& entree) {
+    using Action = ArgumentsRapport::Action;
     const ResultatArguments lu = LireArguments(arguments);
     if (const auto* refus = std::get_if<ErreurArguments>(&lu)) {
         erreur(std::string(kNom) + refus->message + "\n");
@@ -23,19 +40,42 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
     const ArgumentsRapport& args = std::get<ArgumentsRapport>(lu);
     bool ecrit = true;
     switch (args.action) {
-        case ArgumentsRapport::Action::Aide:
+        case Action::Aide:
             ecrit = sortie(TexteAide());
             break;
-        case ArgumentsRapport::Action::Version:
+        case Action::Version:
             ecrit = sortie(TexteVersion());
             break;
-        case ArgumentsRapport::Action::Total:
-            ecrit = sortie(Decimal(NombreJoursOuvrables(args.debut, args.fin)) + "\n");
+        case Action::Total:
+            ecrit = sortie(Decimal(NombreJoursOuvrables(args.debut, args.fin, args.regles)) + "\n");
             break;
-        case ArgumentsRapport::Action::Rapport: {
-            CompteurJours compteur{args.debut, args.fin, args.motif};
+        case Action::Ajouter: {
+            const auto date = AjouterJoursOuvrables(args.decalage, args.date, args.regles);
+            if (!date) {
+                erreur(std::string(kNom) + "l'échéance de " + Decimal(args.decalage) +
+                       " jours à partir du " + EcrireDateIso(args.date) + " tombe " +
+                       (args.decalage > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
+                       " : les dates vont du 0001-01-01 au 9999-12-31\n");
+                return 2;
+            }
+            ecrit = sortie(TexteDate(args, *date) + "\n");
+            break;
+        }
+        case Action::FeriesDe:
+            ecrit = sortie(FeriesDeLAnnee(args));
+            break;
+        case Action::Lot: {
+            // Without an input, the batch is empty.
+            const Lecteur vide = [](char*, std::size_t) -> std::ptrdiff_t { return 0; };
+            return ExecuterLot(CalendrierOuvrable{args.regles}, args.lotAjouter,
+                               args.motifDonne ? &args.motif : nullptr, entree ? entree : vide,
+                               sortie, erreur);
+        }
+        case Action::Rapport: {
+            CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
+            compteur.EcrireVers(sortie);
             compteur.CalculerPeriode();
-            ecrit = sortie(compteur.LeRapport().TexteAvecFins());
+            ecrit = !compteur.LeRapport().EnEchec();
             break;
         }
     }
@@ -44,6 +84,19 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
+                  const Ecrivain& erreur, const Lecteur& entree) {
+    try {
+        return Executer(arguments, sortie, erreur, entree);
+    } catch (const std::bad_alloc&) {
+        // A literal: nothing more to allocate on the way out.
+        erreur("jours-ouvrables-rapport : mémoire insuffisante\n");
+        return 1;
+    }
 }
 
 }  // namespace ouvrables

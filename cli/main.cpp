@@ -1,4 +1,8 @@
-// Report tool: prints the working-day report of a period, or its total.
+// Report tool: prints the working-day report of a period, its total, a
+// deadline, the holidays of a year, or answers periods in batch.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -14,9 +18,16 @@ ouvrables::Ecrivain Vers(std::FILE* flux) {
     };
 }
 
+std::ptrdiff_t LireEntree(char* tampon, std::size_t taille) {
+    for (;;) {
+        const ssize_t lus = read(STDIN_FILENO, tampon, taille);
+        if (lus >= 0 || errno != EINTR) return lus;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return ouvrables::ExecuterOutil(arguments, Vers(stdout), Vers(stderr));
+    return ouvrables::ExecuterOutil(arguments, Vers(stdout), Vers(stderr), LireEntree);
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/CalendrierOuvrable.h"
+
 namespace ouvrables {
 
-CompteurJours::CompteurJours(Date debut, Date fin, MotifDate motif)
-    : dateDebut_(debut), dateFin_(fin), motif_(std::move(motif)) {}
+CompteurJours::CompteurJours(Date debut, Date fin, MotifDate motif, Regles regles)
+    : dateDebut_(debut), dateFin_(fin), motif_(std::move(motif)), regles_(std::move(regles)) {}
 
 int CompteurJours::SommeTabJours() const {
     return std::accumulate(tabJours_.begin(), tabJours_.end(), 0);
@@ -21,7 +23,9 @@ void CompteurJours::CalculerPeriode() {
     nbJoursTotal_ = 0;
     const Annee premiere = AnneeDe(dateDebut_);
     const Annee derniere = AnneeDe(dateFin_);
-    for (int y = premiere; y <= derniere; ++y) {
+    const std::string_view pour =
+        regles_.Ouvres() ? " pour ouvrés dans l'année " : " pour ouvrables dans l'année ";
+    for (int y = premiere; y <= derniere && !rapport_.EnEchec(); ++y) {
         const auto annee = static_cast<Annee>(y);
         rapport_.CommencerParagraphe();
         rapport_.Ajouter(" ** Calcul année : ", annee);
@@ -30,14 +34,15 @@ void CompteurJours::CalculerPeriode() {
         List_jour_feries(annee);
         const int nbJoursAnnee = SommeTabJours();
         rapport_.Ajouter(kSeparateur29);
-        rapport_.Ajouter(" ** ", nbJoursAnnee, " pour ouvrables dans l'année ", annee);
+        rapport_.Ajouter(" ** ", nbJoursAnnee, pour, annee);
         rapport_.Ajouter(kSeparateur29);
         nbJoursTotal_ += nbJoursAnnee;
     }
     rapport_.CommencerParagraphe();
     rapport_.Ajouter(kSeparateur36);
-    rapport_.Ajouter(kLibelleTotal, nbJoursTotal_, " jours");
+    rapport_.Ajouter(LibelleTotal(), nbJoursTotal_, " jours");
     rapport_.Ajouter(kSeparateur36);
+    rapport_.Vider();
 }
 
 void CompteurJours::Calculer(Annee annee) {
@@ -62,10 +67,29 @@ void CompteurJours::Calculer(Annee annee) {
     }
     rapport_.Ajouter(kSeparateur27);
     rapport_.Ajouter(nbDimanches, " Dimanches dans l'année");
+    if (regles_.Ouvres()) {
+        // The first Saturday is the day before the first Sunday, or six days
+        // after it when the year starts on a Sunday.
+        const int dimanche = JourAnnee(premierDimanche) - 1;
+        const int premierSamedi = dimanche == 0 ? 6 : dimanche - 1;
+        int nbSamedis = 0;
+        for (int i = premierSamedi; i < nbJours; i += 7) {
+            tabJours_[static_cast<std::size_t>(i)] = 0;
+            ++nbSamedis;
+        }
+        rapport_.Ajouter(nbSamedis, " Samedis dans l'année");
+    }
 }
 
 void CompteurJours::List_jour_feries(Annee annee) {
     if (annee == 0) annee = AnneeCourante();
+    if (!regles_.ParDefaut()) {
+        for (const FerieDate& ferie : FeriesActifs(annee, regles_)) {
+            tabJours_[JourAnnee(ferie.date) - 1] = 0;
+            rapport_.Ajouter(DateEcrite{motif_, ferie.date}, " - ", ferie.nom);
+        }
+        return;
+    }
     joursFeries_ = FeriesDe(annee);
     for (int k = 0; k < kNbFeries; ++k) {
         const Date date = joursFeries_[k];
@@ -79,44 +103,21 @@ void CompteurJours::List_jour_feries(Annee annee) {
 }
 
 std::string CompteurJours::TexteMessage() const {
-    std::string texte{kLibelleTotal};
+    std::string texte{LibelleTotal()};
     texte += "\n\r      ";
     texte += Decimal(nbJoursTotal_);
     texte += " jours";
     return texte;
 }
 
-namespace {
-
-constexpr long long Jours(Date date) {
-    return date.time_since_epoch().count();  // days since 1970-01-01
+std::int32_t NombreJoursOuvrables(Date debut, Date fin, const Regles& regles) {
+    if (regles.ParDefaut()) return CalendrierParDefaut().Compter(debut, fin);
+    return CalendrierOuvrable{regles}.Compter(debut, fin);
 }
 
-// Sundays up to a day, counted from 1970-01-04 (a Sunday), by floor division;
-// only differences of it mean anything.
-constexpr long long DimanchesJusqua(long long jours) {
-    const long long n = jours - 3;
-    return n >= 0 ? n / 7 : -((-n + 6) / 7);
-}
-
-}  // namespace
-
-std::int32_t NombreJoursOuvrables(Date debut, Date fin) {
-    if (fin < debut) return 0;
-    const long long nbJours = Jours(fin) - Jours(debut) + 1;
-    const long long nbDimanches = DimanchesJusqua(Jours(fin)) - DimanchesJusqua(Jours(debut) - 1);
-    long long nbFeries = 0;
-    for (int y = AnneeDe(debut); y <= AnneeDe(fin); ++y) {
-        const auto feries = FeriesDe(static_cast<Annee>(y));
-        for (int k = 0; k < kNbFeries; ++k) {
-            const Date d = feries[k];
-            // Ascension can fall on 1 May: count each date once.
-            const bool doublon =
-                std::find(feries.begin(), feries.begin() + k, d) != feries.begin() + k;
-            if (!doublon && d >= debut && d <= fin && JourSemaine(d) != 1) ++nbFeries;
-        }
-    }
-    return static_cast<std::int32_t>(nbJours - nbDimanches - nbFeries);
+std::optional<Date> AjouterJoursOuvrables(std::int32_t n, Date date, const Regles& regles) {
+    if (regles.ParDefaut()) return CalendrierParDefaut().Ajouter(n, date);
+    return CalendrierOuvrable{regles}.Ajouter(n, date);
 }
 
 }  // namespace ouvrables

@@ -26,6 +26,16 @@ constexpr Date Paques(Annee annee) {
     return EncodeDate(y, static_cast<unsigned>(mois), static_cast<unsigned>(jour));
 }
 
+// Known dates (Tøndering's tables): the earliest and latest possible Easter,
+// and the years the report's tests use.
+static_assert(Paques(1818) == EncodeDate(1818, 3, 22));
+static_assert(Paques(2285) == EncodeDate(2285, 3, 22));
+static_assert(Paques(1943) == EncodeDate(1943, 4, 25));
+static_assert(Paques(2038) == EncodeDate(2038, 4, 25));
+static_assert(Paques(2008) == EncodeDate(2008, 3, 23));
+static_assert(Paques(2012) == EncodeDate(2012, 4, 8));
+static_assert(Paques(2025) == EncodeDate(2025, 4, 20));
+
 // Days from Easter Sunday to each movable feast.
 inline constexpr int kJoursLundiPaques = 1;
 inline constexpr int kJoursAscension = 39;

@@ -1,22 +1,13 @@
 #include "core/Rapport.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace ouvrables {
 
 std::size_t EcrireDecimal(long long nombre, char* sortie) {
-    char chiffres[kChiffresMax];
-    std::size_t n = 0;
-    unsigned long long valeur = nombre < 0 ? 0ULL - static_cast<unsigned long long>(nombre)
-                                           : static_cast<unsigned long long>(nombre);
-    do {
-        chiffres[n++] = static_cast<char>('0' + valeur % 10);
-        valeur /= 10;
-    } while (valeur != 0);
-    std::size_t ecrits = 0;
-    if (nombre < 0) sortie[ecrits++] = '-';
-    while (n > 0) sortie[ecrits++] = chiffres[--n];
-    return ecrits;
+    return static_cast<std::size_t>(std::to_chars(sortie, sortie + kChiffresMax, nombre).ptr -
+                                    sortie);
 }
 
 std::string Decimal(long long nombre) {
@@ -26,8 +17,17 @@ std::string Decimal(long long nombre) {
 
 void Rapport::Effacer() {
     taille_ = 0;
+    nbLignes_ = 0;
     fins_.clear();
     debutsParagraphes_.clear();
+}
+
+bool Rapport::Vider() {
+    if (sortie_ && taille_ > 0) {
+        if (!echec_) echec_ = !sortie_({tampon_.data(), taille_});
+        taille_ = 0;
+    }
+    return !echec_;
 }
 
 void Rapport::Agrandir(std::size_t taille) {

@@ -1,7 +1,7 @@
 // The report tool's whole command line, arguments separated by NUL bytes:
 // a refusal exits 2 with one line on stderr and nothing on stdout; a success
-// exits 0 with output and nothing on stderr, and a report has the line count
-// of its years.
+// exits 0 with output and nothing on stderr, and a report in the default
+// pattern has a count line for each year and ends with the total.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -38,9 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         VERIFIER(code == 0);
         VERIFIER(erreur.empty());
         VERIFIER(!sortie.empty() && sortie.back() == '\n');
-        if (sortie.starts_with("=")) {  // a report: 7 lines, and 19 a year
-            const auto lignes = std::count(sortie.begin(), sortie.end(), '\n');
-            VERIFIER(lignes >= 7 && (lignes - 7) % 19 == 0);
+        // A report: a count line for each year, and the total. A date pattern
+        // could write any text, so only reports in the default pattern are read.
+        const bool motifParDefaut =
+            std::none_of(arguments.begin(), arguments.end(),
+                         [](std::string_view a) { return a.starts_with("--format"); });
+        if (motifParDefaut && sortie.starts_with("=")) {
+            const auto compter = [&sortie](std::string_view texte) {
+                std::size_t n = 0;
+                for (auto i = sortie.find(texte); i != std::string::npos;
+                     i = sortie.find(texte, i + 1))
+                    ++n;
+                return n;
+            };
+            VERIFIER(compter("\n ** Calcul année : ") == compter(" dans l'année "));
+            VERIFIER(sortie.ends_with("jours\n====================================\n"));
         }
     }
     return 0;

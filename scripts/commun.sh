@@ -5,6 +5,11 @@ PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
   qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils)
 # What the tests use beyond the build: hardening-check, memcheck.
 PAQUETS_TESTS=(devscripts valgrind)
+# What the tests of the manual pages and the metadata use.
+PAQUETS_DOCUMENTATION=(mandoc appstream)
+# What ./paquet adds to build and check the Debian package; with the lists
+# above, they cover debian/control's Build-Depends.
+PAQUETS_PAQUET=(devscripts debhelper lintian)
 
 # construire DOSSIER [cmake options...]
 construire() {
@@ -12,4 +17,19 @@ construire() {
   shift
   cmake -S "$RACINE" -B "$RACINE/$dossier" -G Ninja -Wno-dev "$@" >/dev/null
   cmake --build "$RACINE/$dossier" --parallel "$(nproc)"
+}
+
+# The project's own files, NUL-separated, relative to its root: those git
+# tracks, as they are in the working tree; outside a git checkout, every file
+# but the build folders.
+fichiers_du_projet() {
+  if git -C "$RACINE" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    local fichier
+    git -C "$RACINE" ls-files -z --cached | while IFS= read -r -d '' fichier; do
+      if [ -e "$RACINE/$fichier" ]; then printf '%s\0' "$fichier"; fi
+    done
+  else
+    (cd "$RACINE" && find . \( -path './build*' -o -path ./fuzzing/build \) -prune \
+      -o -type f -print0 | sed -z 's|^\./||')
+  fi
 }

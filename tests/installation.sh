@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what lands there: the
-# files, the desktop entry, and the hardening of the installed programs.
+# files, the desktop entry and the AppStream metadata that names it, and the
+# hardening of the installed programs.
 # usage: installation.sh BUILD_DIR FORTIFY_PROBE HARDENED(0|1)
 set -euo pipefail
 construction=$1
@@ -11,12 +12,21 @@ trap 'rm -rf "$prefixe"' EXIT
 
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
+id=fr.jours_ouvrables.jours_ouvrables
 programmes=(bin/jours-ouvrables bin/jours-ouvrables-rapport)
-for fichier in "${programmes[@]}" share/applications/jours-ouvrables.desktop \
-  share/icons/hicolor/scalable/apps/jours-ouvrables.svg; do
+for fichier in "${programmes[@]}" "share/applications/$id.desktop" \
+  "share/metainfo/$id.metainfo.xml" share/icons/hicolor/scalable/apps/jours-ouvrables.svg \
+  share/man/man1/jours-ouvrables.1 share/man/man1/jours-ouvrables-rapport.1 \
+  share/man/fr/man1/jours-ouvrables.1 share/man/fr/man1/jours-ouvrables-rapport.1 \
+  share/bash-completion/completions/jours-ouvrables-rapport; do
   [ -e "$prefixe/$fichier" ] || { echo "absent après installation : $fichier" >&2; exit 1; }
 done
-desktop-file-validate "$prefixe/share/applications/jours-ouvrables.desktop"
+desktop-file-validate "$prefixe/share/applications/$id.desktop"
+# The metadata itself, and the desktop entry its launchable names; any error,
+# warning or remark fails.
+command -v appstreamcli >/dev/null ||
+  { echo "appstreamcli absent : installez le paquet Debian appstream" >&2; exit 1; }
+appstreamcli validate-tree --no-net --strict "$prefixe"
 [ "$("$prefixe/bin/jours-ouvrables-rapport" --total 2012-01-01 2012-12-31)" = 306 ]
 
 if [ "$durci" = 1 ]; then

@@ -1,65 +1,21 @@
 // The report tool as a process: output streams and exit status.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/Processus.h"
+
 namespace {
 
-struct Sortie {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using ouvrables::support::Sortie;
 
-std::string LireTout(int fd) {
-    std::string texte;
-    std::array<char, 65536> tampon{};
-    ssize_t n = 0;
-    while ((n = read(fd, tampon.data(), tampon.size())) > 0)
-        texte.append(tampon.data(), static_cast<std::size_t>(n));
-    return texte;
-}
-
-// Runs the tool with the arguments, stderr going to a file so that no pipe fills.
-Sortie Executer(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), OUTIL_RAPPORT);
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int tube[2];
-    EXPECT_EQ(pipe(tube), 0);
-    std::FILE* fichierErreur = std::tmpfile();
-    const int err = fileno(fichierErreur);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(tube[1]);
-    Sortie sortie;
-    sortie.out = LireTout(tube[0]);
-    close(tube[0]);
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    sortie.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    lseek(err, 0, SEEK_SET);
-    sortie.err = LireTout(err);
-    std::fclose(fichierErreur);
-    return sortie;
+Sortie Executer(const std::vector<std::string>& arguments) {
+    return ouvrables::support::Executer(OUTIL_RAPPORT, arguments);
 }
 
 TEST(OutilRapport, InitialPeriodReport) {

@@ -4,25 +4,11 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
-#include <cstdio>
 
+#include "tests/support/MemoireResidente.h"
 #include "tests/ui/AidesFenetre.h"
 
-namespace {
-
-// Resident memory now, in kB.
-long MemoireResidenteKo() {
-    std::FILE* statut = std::fopen("/proc/self/status", "r");
-    if (statut == nullptr) return -1;
-    long ko = -1;
-    char ligne[256];
-    while (std::fgets(ligne, sizeof ligne, statut) != nullptr)
-        if (std::sscanf(ligne, "VmRSS: %ld kB", &ko) == 1) break;
-    std::fclose(statut);
-    return ko;
-}
-
-}  // namespace
+using ouvrables::support::MemoireResidenteKo;
 
 class MemoireTest : public QObject {
     Q_OBJECT

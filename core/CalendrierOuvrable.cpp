@@ -1,0 +1,176 @@
+#include "core/CalendrierOuvrable.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace ouvrables {
+
+namespace {
+
+constexpr int kNbAnnees = kAnneeMax - kAnneeMin + 1;
+
+constexpr std::int32_t Jours(Date date) {
+    return static_cast<std::int32_t>(date.time_since_epoch().count());  // from 1970-01-01
+}
+
+constexpr std::int32_t kPremierJour = Jours(EncodeDate(kAnneeMin, 1, 1));
+// Day of the week of 0001-01-01, 0 = Sunday .. 6 = Saturday.
+constexpr int kSemainePremierJour =
+    static_cast<int>(std::chrono::weekday{EncodeDate(kAnneeMin, 1, 1)}.c_encoding());
+
+// Day of the year (from 0) of the first of each month, in a common year.
+constexpr std::array<int, 13> kAvantMois{0,   31,  59,  90,  120, 151, 181,
+                                         212, 243, 273, 304, 334, 365};
+
+constexpr int JourDansAnnee(unsigned mois, unsigned jour, bool bissextile) {
+    return kAvantMois[mois - 1] + static_cast<int>(jour) - 1 + (bissextile && mois > 2 ? 1 : 0);
+}
+
+}  // namespace
+
+struct CalendrierOuvrable::Tables {
+    Regles regles;
+    int parSemaine = 0;  // working weekdays in a week
+    // For a week starting on weekday w (0 = Sunday): working days among its
+    // first r days, and the offset of its i-th working day.
+    std::array<std::array<std::uint8_t, 8>, 7> premiers{};
+    std::array<std::array<std::uint8_t, 7>, 7> rang{};
+    // Index i stands for year i + 1; index kNbAnnees for 10000-01-01, the end.
+    std::array<std::int32_t, kNbAnnees + 1> premierJour{};
+    std::array<std::int32_t, kNbAnnees + 1> avant{};  // working days before 1 January
+    std::array<std::uint32_t, kNbAnnees + 1> debutFeries{};
+    // Days of the year (from 0) of the holidays on working weekdays, sorted
+    // and distinct, year after year.
+    std::vector<std::uint16_t> feries;
+
+    explicit Tables(Regles r);
+
+    int SemaineDuPremier(int i) const {
+        return (premierJour[i] - kPremierJour + kSemainePremierJour) % 7;
+    }
+    // Index of the year holding a day of years 1 to 9999.
+    int IndexAnnee(std::int32_t jour) const {
+        int i = static_cast<int>(static_cast<long long>(jour - kPremierJour) * 400 / 146097);
+        if (i >= kNbAnnees) i = kNbAnnees - 1;
+        while (premierJour[i] > jour) --i;
+        while (premierJour[i + 1] <= jour) ++i;
+        return i;
+    }
+    // Working weekdays among the first `n` days of year index i.
+    int Semaines(int i, int n) const {
+        return n / 7 * parSemaine + premiers[SemaineDuPremier(i)][n % 7];
+    }
+    // Day of the year of the k-th working weekday (from 1) of year index i.
+    int Rang(int i, int k) const {
+        return (k - 1) / parSemaine * 7 + rang[SemaineDuPremier(i)][(k - 1) % parSemaine];
+    }
+    const std::uint16_t* FeriesDebut(int i) const { return feries.data() + debutFeries[i]; }
+    const std::uint16_t* FeriesFin(int i) const { return feries.data() + debutFeries[i + 1]; }
+};
+
+CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
+    for (int w = 0; w < 7; ++w) {
+        int n = 0;
+        for (int j = 0; j < 7; ++j) {
+            premiers[w][j] = static_cast<std::uint8_t>(n);
+            if (regles.JourTravaille((w + j) % 7 + 1)) rang[w][n++] = static_cast<std::uint8_t>(j);
+        }
+        premiers[w][7] = static_cast<std::uint8_t>(n);
+        parSemaine = n;
+    }
+    const auto entrees = EntreesDe(regles.feries);
+    feries.reserve(static_cast<std::size_t>(kNbAnnees) * (entrees.size() + regles.ajoutes.size()));
+    std::vector<std::uint16_t> annee;
+    std::int32_t jour = kPremierJour;
+    std::int32_t cumul = 0;
+    for (int i = 0; i < kNbAnnees; ++i) {
+        const auto a = static_cast<Annee>(kAnneeMin + i);
+        const bool bissextile = EstBissextile(a);
+        const int nbJours = bissextile ? 366 : 365;
+        premierJour[i] = jour;
+        avant[i] = cumul;
+        debutFeries[i] = static_cast<std::uint32_t>(feries.size());
+
+        const int paques = Jours(Paques(a)) - jour;
+        annee.clear();
+        for (const EntreeFerie& e : entrees) {
+            if (regles.Sans(e.cle)) continue;
+            const auto* fixe = std::get_if<JourFixe>(&e.quand);
+            annee.push_back(
+                static_cast<std::uint16_t>(fixe ? JourDansAnnee(fixe->mois, fixe->jour, bissextile)
+                                                : paques + std::get<ApresPaques>(e.quand).jours));
+        }
+        for (const JourAjoute& j : regles.ajoutes)
+            if (j.Dans(a))
+                annee.push_back(
+                    static_cast<std::uint16_t>(JourDansAnnee(j.mois, j.jour, bissextile)));
+        const int semaine = SemaineDuPremier(i);
+        std::erase_if(
+            annee, [&](std::uint16_t d) { return !regles.JourTravaille((semaine + d) % 7 + 1); });
+        std::sort(annee.begin(), annee.end());
+        annee.erase(std::unique(annee.begin(), annee.end()), annee.end());
+        feries.insert(feries.end(), annee.begin(), annee.end());
+
+        cumul += Semaines(i, nbJours) - static_cast<std::int32_t>(annee.size());
+        jour += nbJours;
+    }
+    premierJour[kNbAnnees] = jour;
+    avant[kNbAnnees] = cumul;
+    debutFeries[kNbAnnees] = static_cast<std::uint32_t>(feries.size());
+}
+
+CalendrierOuvrable::CalendrierOuvrable(Regles regles)
+    : tables_(std::make_shared<const Tables>(std::move(regles))) {}
+
+const Regles& CalendrierOuvrable::LesRegles() const {
+    return tables_->regles;
+}
+
+std::int32_t CalendrierOuvrable::Jusqua(Date date) const {
+    const Tables& t = *tables_;
+    const std::int32_t jour = Jours(date);
+    if (jour < kPremierJour) return 0;
+    const int i = t.IndexAnnee(jour);
+    const int dansAnnee = jour - t.premierJour[i];
+    const auto feries = std::count_if(t.FeriesDebut(i), t.FeriesFin(i),
+                                      [dansAnnee](std::uint16_t d) { return d <= dansAnnee; });
+    return t.avant[i] + t.Semaines(i, dansAnnee + 1) - static_cast<std::int32_t>(feries);
+}
+
+bool CalendrierOuvrable::EstTravaille(Date date) const {
+    return Jusqua(date) != Jusqua(date - std::chrono::days{1});
+}
+
+std::int32_t CalendrierOuvrable::Compter(Date debut, Date fin) const {
+    if (fin < debut) return 0;
+    return Jusqua(fin) - Jusqua(debut - std::chrono::days{1});
+}
+
+std::optional<Date> CalendrierOuvrable::Ajouter(std::int32_t n, Date date) const {
+    if (n == 0) return date;
+    const Tables& t = *tables_;
+    // The rank, counted from 0001-01-01, of the working day sought.
+    const long long rang =
+        n > 0 ? static_cast<long long>(Jusqua(date)) + n
+              : static_cast<long long>(Jusqua(date - std::chrono::days{1})) + n + 1;
+    if (rang < 1 || rang > t.avant[kNbAnnees]) return std::nullopt;
+    const auto cible = static_cast<std::int32_t>(rang);
+    // The year whose working days hold the rank.
+    const int i =
+        static_cast<int>(std::upper_bound(t.avant.begin(), t.avant.begin() + kNbAnnees, cible - 1) -
+                         t.avant.begin() - 1);
+    int k = cible - t.avant[i];
+    int jour = t.Rang(i, k);
+    // Each holiday up to the day found pushes it one working weekday on.
+    for (const std::uint16_t* f = t.FeriesDebut(i); f != t.FeriesFin(i) && *f <= jour; ++f)
+        jour = t.Rang(i, ++k);
+    return Date{std::chrono::days{t.premierJour[i] + jour}};
+}
+
+const CalendrierOuvrable& CalendrierParDefaut() {
+    static const CalendrierOuvrable calendrier{};
+    return calendrier;
+}
+
+}  // namespace ouvrables
