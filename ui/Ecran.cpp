@@ -25,6 +25,8 @@ struct Message {
     QString texte;
 };
 
+QString gPlateformeDemandee;  // -platform NAME on the command line
+QString gEcranDemande;        // -display NAME
 QtMessageHandler gPrecedent = nullptr;
 bool gActive = false;
 QList<Message>* gRetenus = nullptr;
@@ -66,7 +68,9 @@ QStringList PlateformesEssayees() {
                 plateformes << trouve.captured(1);
         }
     if (plateformes.isEmpty()) {
-        const QString demande = qEnvironmentVariable("QT_QPA_PLATFORM");
+        const QString demande = !gPlateformeDemandee.isEmpty()
+                                    ? gPlateformeDemandee
+                                    : qEnvironmentVariable("QT_QPA_PLATFORM");
         plateformes = demande.isEmpty() ? QStringList{QStringLiteral("xcb")}
                                         : demande.split(u';', Qt::SkipEmptyParts);
     }
@@ -87,8 +91,12 @@ QString Essai(const QString& plateforme) {
     QString essai;
     if (plateforme.startsWith(QLatin1String("xcb"))) {
         const QString ecran = qEnvironmentVariable("DISPLAY");
-        essai = ecran.isEmpty() ? QStringLiteral("X11, DISPLAY non défini")
-                                : QStringLiteral("X11, DISPLAY=%1").arg(ecran);
+        if (!gEcranDemande.isEmpty())
+            essai = QStringLiteral("X11, -display %1").arg(gEcranDemande);
+        else if (ecran.isEmpty())
+            essai = QStringLiteral("X11, DISPLAY non défini");
+        else
+            essai = QStringLiteral("X11, DISPLAY=%1").arg(ecran);
     } else if (plateforme.startsWith(QLatin1String("wayland"))) {
         const QString ecran = qEnvironmentVariable("WAYLAND_DISPLAY");
         essai = ecran.isEmpty() ? QStringLiteral("Wayland, WAYLAND_DISPLAY non défini")
@@ -124,7 +132,13 @@ void Retenir(QtMsgType type, const QMessageLogContext& contexte, const QString& 
 
 }  // namespace
 
-SurveillanceEcran::SurveillanceEcran() {
+SurveillanceEcran::SurveillanceEcran(int argc, const char* const* argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray option(argv[i]);
+        if (option.startsWith("--")) option.remove(0, 1);  // Qt takes both
+        if (option == "-platform") gPlateformeDemandee = QString::fromLocal8Bit(argv[i + 1]);
+        if (option == "-display") gEcranDemande = QString::fromLocal8Bit(argv[i + 1]);
+    }
     gRetenus = new QList<Message>;
     std::fflush(stderr);
     gTampon = std::tmpfile();

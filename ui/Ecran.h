@@ -11,7 +11,9 @@ namespace ouvrables {
 // meanwhile is held back, and passed on once the display is open.
 class SurveillanceEcran {
   public:
-    SurveillanceEcran();
+    // `argc` and `argv` as the QApplication will get them: Qt's -platform
+    // and -display options name the display tried, before the environment.
+    SurveillanceEcran(int argc, const char* const* argv);
     ~SurveillanceEcran();
     SurveillanceEcran(const SurveillanceEcran&) = delete;
     SurveillanceEcran& operator=(const SurveillanceEcran&) = delete;

@@ -6,7 +6,7 @@
 #include "ui/Princ.h"
 
 int main(int argc, char** argv) {
-    ouvrables::SurveillanceEcran ecran;  // no display: one French line, and exit 1
+    ouvrables::SurveillanceEcran ecran(argc, argv);  // no display: one French line, exit 1
     QApplication application(argc, argv);
     ecran.Terminer();
     ouvrables::PreparerApplication(application);

@@ -16,16 +16,17 @@ struct Issue {
     QByteArray erreurs;
 };
 
-// Runs the window program with the session's display variables replaced by
-// `variables`, as if started from a terminal without that display.
-Issue Lancer(const QStringList& variables) {
+// Runs the window program with `arguments` and the session's display
+// variables replaced by `variables`, as if started from a terminal without
+// that display.
+Issue Lancer(const QStringList& variables, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* nom : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         env.remove(QLatin1String(nom));
     for (const QString& v : variables) env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
     QProcess programme;
     programme.setProcessEnvironment(env);
-    programme.start(QStringLiteral(PROGRAMME_FENETRE), {});
+    programme.start(QStringLiteral(PROGRAMME_FENETRE), arguments);
     Issue issue;
     if (!programme.waitForFinished(60000)) {
         programme.kill();
@@ -52,27 +53,32 @@ class DemarrageTest : public QObject {
 
     void sansEcran_data() {
         QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("essai");  // what the line must name
         const QString runtime = QDir::tempPath();
         QTest::newRow("DISPLAY=:199, platform unset")
-            << QStringList{QStringLiteral("DISPLAY=:199")} << "X11, DISPLAY=:199";
+            << QStringList{QStringLiteral("DISPLAY=:199")} << QStringList{} << "X11, DISPLAY=:199";
         QTest::newRow("DISPLAY=:199, xcb")
             << QStringList{QStringLiteral("DISPLAY=:199"), QStringLiteral("QT_QPA_PLATFORM=xcb")}
-            << "X11, DISPLAY=:199";
-        QTest::newRow("no DISPLAY") << QStringList{} << "X11, DISPLAY non défini";
+            << QStringList{} << "X11, DISPLAY=:199";
+        QTest::newRow("no DISPLAY") << QStringList{} << QStringList{} << "X11, DISPLAY non défini";
+        QTest::newRow("-display :199")
+            << QStringList{} << QStringList{QStringLiteral("-display"), QStringLiteral(":199")}
+            << "X11, -display :199";
         QTest::newRow("wayland, no compositor")
             << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
                            QStringLiteral("WAYLAND_DISPLAY=jours-ouvrables-absent"),
                            QStringLiteral("XDG_RUNTIME_DIR=") + runtime}
-            << "Wayland, WAYLAND_DISPLAY=jours-ouvrables-absent";
+            << QStringList{} << "Wayland, WAYLAND_DISPLAY=jours-ouvrables-absent";
         QTest::newRow("wayland without XDG_RUNTIME_DIR")
-            << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland")} << "Wayland";
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland")} << QStringList{} << "Wayland";
     }
 
     void sansEcran() {
         QFETCH(QStringList, variables);
+        QFETCH(QStringList, arguments);
         QFETCH(QString, essai);
-        const Issue issue = Lancer(variables);
+        const Issue issue = Lancer(variables, arguments);
         QCOMPARE(issue.fin, QProcess::NormalExit);  // not killed by SIGABRT
         QCOMPARE(issue.code, 1);
         QCOMPARE(issue.sortie, QByteArray());
