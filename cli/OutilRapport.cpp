@@ -30,6 +30,12 @@ std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
 
 }  // namespace
 
+std::string EcheanceHorsLimites(std::int32_t n, Date date) {
+    return "l'échéance de " + Decimal(n) + " jours à partir du " + EcrireDateIso(date) + " tombe " +
+           (n > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
+           " : les dates vont du 0001-01-01 au 9999-12-31";
+}
+
 int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
                   const Ecrivain& erreur, const Lecteur& entree) {
     using Action = ArgumentsRapport::Action;
@@ -53,10 +59,7 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
         case Action::Ajouter: {
             const auto date = AjouterJoursOuvrables(args.decalage, args.date, args.regles);
             if (!date) {
-                erreur(std::string(kNom) + "l'échéance de " + Decimal(args.decalage) +
-                       " jours à partir du " + EcrireDateIso(args.date) + " tombe " +
-                       (args.decalage > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
-                       " : les dates vont du 0001-01-01 au 9999-12-31\n");
+                erreur(std::string(kNom) + EcheanceHorsLimites(args.decalage, args.date) + "\n");
                 return 2;
             }
             ecrit = sortie(TexteDate(args, *date) + "\n");
