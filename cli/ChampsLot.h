@@ -52,8 +52,9 @@ inline constexpr ChampsLot DecouperLigne(std::string_view ligne) {
 
 namespace detail {
 
-inline constexpr int Chiffre(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : -1;
+// The digit's value, or a value above 9 for any other byte.
+inline constexpr unsigned Chiffre(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
 }
 
 }  // namespace detail
@@ -62,20 +63,19 @@ inline constexpr int Chiffre(char c) {
 // this length, with four digits of year.
 inline constexpr std::optional<Date> DateIsoRapide(std::string_view texte) {
     if (texte.size() != 10 || texte[4] != '-' || texte[7] != '-') return std::nullopt;
-    int valeurs[3] = {0, 0, 0};
-    constexpr std::size_t kDebuts[3] = {0, 5, 8};
-    constexpr std::size_t kFins[3] = {4, 7, 10};
-    for (int k = 0; k < 3; ++k) {
-        for (std::size_t i = kDebuts[k]; i < kFins[k]; ++i) {
-            const int chiffre = detail::Chiffre(texte[i]);
-            if (chiffre < 0) return std::nullopt;
-            valeurs[k] = valeurs[k] * 10 + chiffre;
-        }
-    }
-    if (valeurs[0] < kAnneeMin) return std::nullopt;
-    const std::chrono::year_month_day ymd{std::chrono::year{valeurs[0]},
-                                          std::chrono::month{static_cast<unsigned>(valeurs[1])},
-                                          std::chrono::day{static_cast<unsigned>(valeurs[2])}};
+    using detail::Chiffre;
+    const unsigned c[8] = {Chiffre(texte[0]), Chiffre(texte[1]), Chiffre(texte[2]),
+                           Chiffre(texte[3]), Chiffre(texte[5]), Chiffre(texte[6]),
+                           Chiffre(texte[8]), Chiffre(texte[9])};
+    // One test for the eight digits: the answer stays the same, the branches fewer.
+    bool chiffres = true;
+    for (const unsigned v : c) chiffres &= v <= 9;
+    if (!chiffres) return std::nullopt;
+    const auto annee = static_cast<int>(c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3]);
+    if (annee < kAnneeMin) return std::nullopt;
+    const std::chrono::year_month_day ymd{std::chrono::year{annee},
+                                          std::chrono::month{c[4] * 10 + c[5]},
+                                          std::chrono::day{c[6] * 10 + c[7]}};
     if (!ymd.ok()) return std::nullopt;
     return Date{ymd};
 }
@@ -87,9 +87,9 @@ inline constexpr std::optional<std::int32_t> DecalageRapide(std::string_view tex
     if (texte.empty() || texte.size() > 7) return std::nullopt;
     std::int32_t valeur = 0;
     for (const char c : texte) {
-        const int chiffre = detail::Chiffre(c);
-        if (chiffre < 0) return std::nullopt;
-        valeur = valeur * 10 + chiffre;
+        const unsigned chiffre = detail::Chiffre(c);
+        if (chiffre > 9) return std::nullopt;
+        valeur = valeur * 10 + static_cast<std::int32_t>(chiffre);
     }
     if (valeur > kDecalageMax) return std::nullopt;
     return negatif ? -valeur : valeur;

@@ -1,5 +1,6 @@
 #include "cli/Lot.h"
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,22 +21,6 @@ constexpr std::size_t kTailleTampon = std::size_t{1} << 20;
 constexpr std::size_t kLongueurMax = 4096;
 // Spreadsheets often start a CSV export with a byte order mark.
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-char* EcrireIso(Date date, char* sortie) {
-    const std::chrono::year_month_day ymd{date};
-    const auto deux = [](unsigned valeur, char* p) {
-        p[0] = static_cast<char>('0' + valeur / 10);
-        p[1] = static_cast<char>('0' + valeur % 10);
-    };
-    const auto annee = static_cast<unsigned>(static_cast<int>(ymd.year()));
-    deux(annee / 100, sortie);
-    deux(annee % 100, sortie + 2);
-    sortie[4] = '-';
-    deux(static_cast<unsigned>(ymd.month()), sortie + 5);
-    sortie[7] = '-';
-    deux(static_cast<unsigned>(ymd.day()), sortie + 8);
-    return sortie + 10;
-}
 
 bool CommeUneValeur(std::string_view champ) {
     const char c = champ.front();
@@ -76,8 +61,9 @@ class Lot {
         const Ecrivain& sortie, const Ecrivain& erreur)
         : calendrier_(calendrier),
           ajouter_(ajouter),
-          motif_(motif),
-          reponseMax_(ajouter ? (motif ? motif->LongueurMax() : 10) : kChiffresMax),
+          iso_(*MotifDate::Lire("yyyy-MM-dd")),
+          motif_(motif ? motif : &iso_),
+          reponseMax_(ajouter ? motif_->LongueurMax() : kChiffresMax),
           sortie_(sortie, std::max(kTailleTampon, kLongueurMax + 3 + reponseMax_)),
           erreur_(erreur) {}
 
@@ -105,7 +91,8 @@ class Lot {
 
     const CalendrierOuvrable& calendrier_;
     const bool ajouter_;
-    const MotifDate* const motif_;
+    const MotifDate iso_;
+    const MotifDate* const motif_;  // of the dates written
     const std::size_t reponseMax_;
     TamponSortie sortie_;
     const Ecrivain& erreur_;
@@ -168,14 +155,14 @@ bool Lot::Repondre(const ChampsLot& champs, char*& p) const {
     if (!ajouter_) {
         const std::optional<Date> debut = DateIsoRapide(champs.premier);
         if (!debut) return false;
-        p += EcrireDecimal(calendrier_.Compter(*debut, *date), p);
+        p = std::to_chars(p, p + kChiffresMax, calendrier_.Compter(*debut, *date)).ptr;
         return true;
     }
     const std::optional<std::int32_t> n = DecalageRapide(champs.premier);
     if (!n) return false;
     const std::optional<Date> echeance = calendrier_.Ajouter(*n, *date);
     if (!echeance) return false;
-    p = motif_ ? p + motif_->Ecrire(*echeance, p) : EcrireIso(*echeance, p);
+    p += motif_->Ecrire(*echeance, p);
     return true;
 }
 
@@ -219,7 +206,7 @@ Reponse Lot::ReponseLente(std::string_view ligne, const ChampsLot& champs) const
     const auto echeance = calendrier_.Ajouter(std::get<std::int32_t>(n), std::get<Date>(date));
     if (!echeance)
         return refus(EcheanceHorsLimites(std::get<std::int32_t>(n), std::get<Date>(date)));
-    return {motif_ ? motif_->Texte(*echeance) : EcrireDateIso(*echeance), false};
+    return {motif_->Texte(*echeance), false};
 }
 
 void Lot::Refuser(char separateur, const std::string& raison, std::string_view fin) {

@@ -68,9 +68,12 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& s
         case Action::FeriesDe:
             ecrit = sortie(FeriesDeLAnnee(args));
             break;
-        case Action::Lot:
-            return ExecuterLot(CalendrierOuvrable{args.regles}, args.lotAjouter,
-                               args.motifDonne ? &args.motif : nullptr, entree, sortie, erreur);
+        case Action::Lot: {
+            const CalendrierOuvrable calendrier =
+                args.regles.ParDefaut() ? CalendrierParDefaut() : CalendrierOuvrable{args.regles};
+            return ExecuterLot(calendrier, args.lotAjouter, args.motifDonne ? &args.motif : nullptr,
+                               entree, sortie, erreur);
+        }
         case Action::Rapport: {
             CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
             compteur.EcrireVers(sortie);

@@ -156,10 +156,12 @@ std::optional<Date> CalendrierOuvrable::Ajouter(std::int32_t n, Date date) const
               : static_cast<long long>(Jusqua(date - std::chrono::days{1})) + n + 1;
     if (rang < 1 || rang > t.avant[kNbAnnees]) return std::nullopt;
     const auto cible = static_cast<std::int32_t>(rang);
-    // The year whose working days hold the rank.
-    const int i =
-        static_cast<int>(std::upper_bound(t.avant.begin(), t.avant.begin() + kNbAnnees, cible - 1) -
-                         t.avant.begin() - 1);
+    // The year whose working days hold the rank: from an estimate, since the
+    // working days grow nearly evenly over the years, then a step or two.
+    int i = static_cast<int>(static_cast<long long>(cible - 1) * kNbAnnees / t.avant[kNbAnnees]);
+    if (i >= kNbAnnees) i = kNbAnnees - 1;
+    while (t.avant[i] >= cible) --i;
+    while (t.avant[i + 1] < cible) ++i;
     int k = cible - t.avant[i];
     int jour = t.Rang(i, k);
     // Each holiday up to the day found pushes it one working weekday on.

@@ -410,23 +410,24 @@ std::vector<std::string> Lignes(const std::string& texte) {
 }
 
 // Every line, answered or refused, says what the tool says of the same fields
-// given as arguments, under a few rules.
+// given as arguments: many lines under the default rules, and some under other
+// rules, each of which costs the tool a calendar built for the one answer.
 TEST(Lot, AnswersAreThoseOfTheOneAtATimeTool) {
-    const std::vector<std::vector<std::string_view>> variantes = {
-        {},
-        {"--semaine", "lun-ven", "--feries", "legaux"},
-        {"--feries", "alsace-moselle", "--ferie", "06-10", "--sans", "lundi-de-pentecote"},
-        {"--format", "d.M.yyyy", "--feries", "mayotte"},
+    const std::vector<std::pair<std::vector<std::string_view>, int>> variantes = {
+        {{}, 1500},
+        {{"--semaine", "lun-ven", "--feries", "legaux"}, 40},
+        {{"--feries", "alsace-moselle", "--ferie", "06-10", "--sans", "lundi-de-pentecote"}, 40},
+        {{"--format", "d.M.yyyy", "--feries", "mayotte"}, 40},
     };
     std::mt19937 alea{20130109};
     for (const bool ajouter : {false, true}) {
-        for (const auto& variante : variantes) {
+        for (const auto& [variante, nbLignes] : variantes) {
             std::string nom = ajouter ? "--ajouter" : "--total";
             for (const std::string_view option : variante) nom += " " + std::string(option);
             SCOPED_TRACE(nom);
             std::vector<std::string> premiers, seconds;
             std::string entree;
-            for (int i = 0; i < 400; ++i) {
+            for (int i = 0; i < nbLignes; ++i) {
                 // A first line of two fields that are not values would be a header.
                 premiers.push_back(i == 0 ? "1" : ajouter ? TexteDecalage(alea) : TexteDate(alea));
                 seconds.push_back(TexteDate(alea));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +84,44 @@ TEST(CalendrierOuvrable, RandomPeriodsAgreeWithTheReport) {
         compteur.CalculerPeriode();
         ASSERT_EQ(calendriers[v].Compter(debut, fin), compteur.NbJoursTotal())
             << Nom(variantes[v]) << ", variante " << v << ", jours " << a << " à " << b;
+    }
+}
+
+// A deadline N working days on is the working day that ends a count of N from
+// the day after the date (the mirror for N < 0), and there is none only when
+// the calendar holds fewer than N such days.
+TEST(CalendrierOuvrable, DeadlinesEndACountOfN) {
+    const Date premier = EncodeDate(1, 1, 1);
+    const Date dernier = EncodeDate(9999, 12, 31);
+    std::mt19937 alea{20240430};
+    std::uniform_int_distribution<int> jour{static_cast<int>(premier.time_since_epoch().count()),
+                                            static_cast<int>(dernier.time_since_epoch().count())};
+    std::uniform_int_distribution<int> proche{-10'000, 10'000};
+    std::uniform_int_distribution<int> loin{-4'000'000, 4'000'000};
+    Regles ouvres =
+        ReglesDe(static_cast<std::size_t>(EnsembleFeries::AlsaceMoselle), Semaine::LundiVendredi);
+    ouvres.ajoutes = {{0, 6, 10}};
+    for (const Regles& regles : {Regles{}, ouvres}) {
+        const CalendrierOuvrable calendrier{regles};
+        for (int essai = 0; essai < 2000; ++essai) {
+            const Date date{days{jour(alea)}};
+            const int n = essai % 8 == 0 ? loin(alea) : proche(alea);
+            const std::optional<Date> echeance = calendrier.Ajouter(n, date);
+            SCOPED_TRACE(Nom(regles) + ", " + std::to_string(n) + " jours depuis le jour " +
+                         std::to_string(date.time_since_epoch().count()));
+            if (n == 0) {
+                EXPECT_EQ(echeance, date);
+            } else if (!echeance) {
+                EXPECT_LT(n > 0 ? calendrier.Compter(date + days{1}, dernier)
+                                : calendrier.Compter(premier, date - days{1}),
+                          std::abs(n));
+            } else {
+                EXPECT_TRUE(calendrier.EstTravaille(*echeance));
+                EXPECT_EQ(n > 0 ? calendrier.Compter(date + days{1}, *echeance)
+                                : calendrier.Compter(*echeance, date - days{1}),
+                          std::abs(n));
+            }
+        }
     }
 }
 
