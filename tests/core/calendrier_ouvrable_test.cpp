@@ -48,17 +48,22 @@ TEST(CalendrierOuvrable, EveryYearAgreesWithTheReportUnderEachSetAndWeek) {
 }
 
 TEST(CalendrierOuvrable, RandomPeriodsAgreeWithTheReport) {
-    // Each set and week, and some with an extra day every year, an extra date
-    // and a dropped holiday.
+    // Each set and week; some with a dropped holiday and extra days, every
+    // year or on one date; some with every holiday of the set and extra days
+    // on working days, years that hold more holidays than the set alone.
     std::vector<Regles> variantes;
     for (std::size_t ensemble = 0; ensemble < kNbEnsembles; ++ensemble) {
         for (const Semaine semaine : {Semaine::LundiSamedi, Semaine::LundiVendredi}) {
             variantes.push_back(ReglesDe(ensemble, semaine));
-            if (ensemble % 3 != 0) continue;
             Regles autre = variantes.back();
-            autre.ajoutes = {{0, 6, 10}, {2024, 3, 4}};
-            autre.Retirer(CleFerie::LundiDePentecote);
-            variantes.push_back(autre);
+            if (ensemble % 3 == 0) {
+                autre.ajoutes = {{0, 6, 10}, {2024, 3, 4}};
+                autre.Retirer(CleFerie::LundiDePentecote);
+                variantes.push_back(autre);
+            } else if (ensemble % 3 == 1) {
+                autre.ajoutes = {{0, 6, 10}, {0, 7, 1}, {0, 10, 2}, {2024, 3, 4}};
+                variantes.push_back(autre);
+            }
         }
     }
     std::vector<CalendrierOuvrable> calendriers(variantes.begin(), variantes.end());
