@@ -1,5 +1,11 @@
 // The computation alone: reports of growing periods, and the total alone.
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "benchmarks/Resume.h"
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 
 namespace {
@@ -51,6 +57,29 @@ void core_ajouter_full_ms(benchmark::State& state) {
     }
 }
 
+// One count of a period drawn among 1,000,000 seeded ones, both ends anywhere
+// in years 1 to 9999: the cost must not depend on the length.
+void core_total_any_ns(benchmark::State& state) {
+    std::mt19937_64 alea{20121214};
+    const auto jour = [](int y, unsigned m, unsigned d) {
+        return static_cast<int>(EncodeDate(y, m, d).time_since_epoch().count());
+    };
+    std::uniform_int_distribution<int> tirage{jour(1, 1, 1), jour(9999, 12, 31)};
+    std::vector<std::pair<Date, Date>> periodes(1'000'000);
+    for (auto& [debut, fin] : periodes) {
+        const int a = tirage(alea);
+        const int b = tirage(alea);
+        debut = Date{std::chrono::days{std::min(a, b)}};
+        fin = Date{std::chrono::days{std::max(a, b)}};
+    }
+    const CalendrierOuvrable& calendrier = CalendrierParDefaut();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendrier.Compter(periodes[i].first, periodes[i].second));
+        if (++i == periodes.size()) i = 0;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(core_report_initial_ms)->Unit(benchmark::kMillisecond);
@@ -59,6 +88,7 @@ BENCHMARK(core_report_full_ms)->Unit(benchmark::kMillisecond);
 BENCHMARK(core_total_full_ms)->Unit(benchmark::kMillisecond);
 BENCHMARK(core_total_full_legaux_ms)->Unit(benchmark::kMillisecond);
 BENCHMARK(core_ajouter_full_ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(core_total_any_ns)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv) {
     return ouvrables::ExecuterBenchmarks(argc, argv);

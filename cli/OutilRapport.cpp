@@ -10,6 +10,12 @@
 
 namespace ouvrables {
 
+std::string EcheanceHorsLimites(std::int32_t n, Date date) {
+    return "l'échéance de " + Decimal(n) + " jours à partir du " + EcrireDateIso(date) + " tombe " +
+           (n > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
+           " : les dates vont du 0001-01-01 au 9999-12-31";
+}
+
 namespace {
 
 constexpr std::string_view kNom = "jours-ouvrables-rapport : ";
@@ -52,10 +58,7 @@ int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie
         case Action::Ajouter: {
             const auto date = AjouterJoursOuvrables(args.decalage, args.date, args.regles);
             if (!date) {
-                erreur(std::string(kNom) + "l'échéance de " + Decimal(args.decalage) +
-                       " jours à partir du " + EcrireDateIso(args.date) + " tombe " +
-                       (args.decalage > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
-                       " : les dates vont du 0001-01-01 au 9999-12-31\n");
+                erreur(std::string(kNom) + EcheanceHorsLimites(args.decalage, args.date) + "\n");
                 return 2;
             }
             ecrit = sortie(TexteDate(args, *date) + "\n");
@@ -67,9 +70,10 @@ int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie
         case Action::Lot: {
             // Without an input, the batch is empty.
             const Lecteur vide = [](char*, std::size_t) -> std::ptrdiff_t { return 0; };
-            return ExecuterLot(CalendrierOuvrable{args.regles}, args.lotAjouter,
-                               args.motifDonne ? &args.motif : nullptr, entree ? entree : vide,
-                               sortie, erreur);
+            const CalendrierOuvrable calendrier =
+                args.regles.ParDefaut() ? CalendrierParDefaut() : CalendrierOuvrable{args.regles};
+            return ExecuterLot(calendrier, args.lotAjouter, args.motifDonne ? &args.motif : nullptr,
+                               entree ? entree : vide, sortie, erreur);
         }
         case Action::Rapport: {
             CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "core/Calendrier.h"
 
 namespace ouvrables {
 
@@ -21,5 +25,9 @@ using Lecteur = std::function<std::ptrdiff_t(char* tampon, std::size_t taille)>;
 // ran out (one line on `erreur`). The input is read only in batch mode (--lot).
 int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
                   const Ecrivain& erreur, const Lecteur& entree = {});
+
+// Why the deadline `n` working days from `date` is refused: it leaves years
+// 1 to 9999.
+std::string EcheanceHorsLimites(std::int32_t n, Date date);
 
 }  // namespace ouvrables

@@ -39,9 +39,11 @@ struct CalendrierOuvrable::Tables {
     // Index i stands for year i + 1; index kNbAnnees for 10000-01-01, the end.
     std::array<std::int32_t, kNbAnnees + 1> premierJour{};
     std::array<std::int32_t, kNbAnnees + 1> avant{};  // working days before 1 January
-    std::array<std::uint32_t, kNbAnnees + 1> debutFeries{};
     // Days of the year (from 0) of the holidays on working weekdays, sorted
-    // and distinct, year after year.
+    // and distinct: a row of `parAnnee` a year, filled out with kSansFerie,
+    // so that a count finds a year's holidays without reading an index first.
+    static constexpr std::uint16_t kSansFerie = 0xFFFF;  // after every day of a year
+    std::size_t parAnnee = 0;
     std::vector<std::uint16_t> feries;
 
     explicit Tables(Regles r);
@@ -49,13 +51,11 @@ struct CalendrierOuvrable::Tables {
     int SemaineDuPremier(int i) const {
         return (premierJour[i] - kPremierJour + kSemainePremierJour) % 7;
     }
-    // Index of the year holding a day of years 1 to 9999.
-    int IndexAnnee(std::int32_t jour) const {
-        int i = static_cast<int>(static_cast<long long>(jour - kPremierJour) * 400 / 146097);
-        if (i >= kNbAnnees) i = kNbAnnees - 1;
-        while (premierJour[i] > jour) --i;
-        while (premierJour[i + 1] <= jour) ++i;
-        return i;
+    // Index of the year holding a day of years 1 to 9999: the civil year,
+    // by arithmetic alone, so that the tables of that year are all read at once.
+    static int IndexAnnee(std::int32_t jour) {
+        const std::chrono::year_month_day ymd{Date{std::chrono::days{jour}}};
+        return static_cast<int>(ymd.year()) - kAnneeMin;
     }
     // Working weekdays among the first `n` days of year index i.
     int Semaines(int i, int n) const {
@@ -65,8 +65,10 @@ struct CalendrierOuvrable::Tables {
     int Rang(int i, int k) const {
         return (k - 1) / parSemaine * 7 + rang[SemaineDuPremier(i)][(k - 1) % parSemaine];
     }
-    const std::uint16_t* FeriesDebut(int i) const { return feries.data() + debutFeries[i]; }
-    const std::uint16_t* FeriesFin(int i) const { return feries.data() + debutFeries[i + 1]; }
+    const std::uint16_t* FeriesDebut(int i) const {
+        return feries.data() + static_cast<std::size_t>(i) * parAnnee;
+    }
+    const std::uint16_t* FeriesFin(int i) const { return FeriesDebut(i) + parAnnee; }
 };
 
 CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
@@ -80,7 +82,9 @@ CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
         parSemaine = n;
     }
     const auto entrees = EntreesDe(regles.feries);
-    feries.reserve(static_cast<std::size_t>(kNbAnnees) * (entrees.size() + regles.ajoutes.size()));
+    // At most the set's holidays and the extra days fall in one year.
+    parAnnee = entrees.size() + regles.ajoutes.size();
+    feries.assign(static_cast<std::size_t>(kNbAnnees) * parAnnee, kSansFerie);
     std::vector<std::uint16_t> annee;
     std::int32_t jour = kPremierJour;
     std::int32_t cumul = 0;
@@ -90,7 +94,6 @@ CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
         const int nbJours = bissextile ? 366 : 365;
         premierJour[i] = jour;
         avant[i] = cumul;
-        debutFeries[i] = static_cast<std::uint32_t>(feries.size());
 
         const int paques = Jours(Paques(a)) - jour;
         annee.clear();
@@ -110,14 +113,15 @@ CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
             annee, [&](std::uint16_t d) { return !regles.JourTravaille((semaine + d) % 7 + 1); });
         std::sort(annee.begin(), annee.end());
         annee.erase(std::unique(annee.begin(), annee.end()), annee.end());
-        feries.insert(feries.end(), annee.begin(), annee.end());
+        std::copy(
+            annee.begin(), annee.end(),
+            feries.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * parAnnee));
 
         cumul += Semaines(i, nbJours) - static_cast<std::int32_t>(annee.size());
         jour += nbJours;
     }
     premierJour[kNbAnnees] = jour;
     avant[kNbAnnees] = cumul;
-    debutFeries[kNbAnnees] = static_cast<std::uint32_t>(feries.size());
 }
 
 CalendrierOuvrable::CalendrierOuvrable(Regles regles)
@@ -131,6 +135,7 @@ std::int32_t CalendrierOuvrable::Jusqua(Date date) const {
     const Tables& t = *tables_;
     const std::int32_t jour = Jours(date);
     if (jour < kPremierJour) return 0;
+    if (jour >= t.premierJour[kNbAnnees]) return t.avant[kNbAnnees];
     const int i = t.IndexAnnee(jour);
     const int dansAnnee = jour - t.premierJour[i];
     const auto feries = std::count_if(t.FeriesDebut(i), t.FeriesFin(i),
@@ -156,10 +161,12 @@ std::optional<Date> CalendrierOuvrable::Ajouter(std::int32_t n, Date date) const
               : static_cast<long long>(Jusqua(date - std::chrono::days{1})) + n + 1;
     if (rang < 1 || rang > t.avant[kNbAnnees]) return std::nullopt;
     const auto cible = static_cast<std::int32_t>(rang);
-    // The year whose working days hold the rank.
-    const int i =
-        static_cast<int>(std::upper_bound(t.avant.begin(), t.avant.begin() + kNbAnnees, cible - 1) -
-                         t.avant.begin() - 1);
+    // The year whose working days hold the rank: from an estimate, since the
+    // working days grow nearly evenly over the years, then a step or two.
+    int i = static_cast<int>(static_cast<long long>(cible - 1) * kNbAnnees / t.avant[kNbAnnees]);
+    if (i >= kNbAnnees) i = kNbAnnees - 1;
+    while (t.avant[i] >= cible) --i;
+    while (t.avant[i + 1] < cible) ++i;
     int k = cible - t.avant[i];
     int jour = t.Rang(i, k);
     // Each holiday up to the day found pushes it one working weekday on.

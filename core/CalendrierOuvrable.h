@@ -1,9 +1,9 @@
 // Working-day counts and deadlines in constant time under one set of rules.
 //
-// Built once per rules value (about 0.4 MB: for each year from 1 to 9999 its
+// Built once per rules value (about 0.3 MB: for each year from 1 to 9999 its
 // first day, the working days before it, and its holidays that fall on working
-// weekdays) and shared by copies; a count or a deadline then costs the same
-// whatever the length of the period.
+// weekdays, in a row of fixed length) and shared by copies; a count or a
+// deadline then costs the same whatever the length of the period.
 #pragma once
 
 #include <cstdint>

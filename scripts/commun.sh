@@ -10,6 +10,8 @@ PAQUETS_DOCUMENTATION=(mandoc appstream)
 # What ./paquet adds to build and check the Debian package; with the lists
 # above, they cover debian/control's Build-Depends.
 PAQUETS_PAQUET=(devscripts debhelper lintian)
+# What the benchmarks use beyond the build: GNU time, for a child's peak memory.
+PAQUETS_BANCS=(time)
 
 # construire DOSSIER [cmake options...]
 construire() {

@@ -1,0 +1,530 @@
+// Batch mode of the report tool (--lot), run in process on text input read
+// in pieces of every size, and once as a process behind a pipe.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/OutilRapport.h"
+
+namespace ouvrables {
+namespace {
+
+struct Resultat {
+    int code = -1;
+    std::string sortie;
+    std::string erreur;
+    bool operator==(const Resultat&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& flux, const Resultat& r) {
+    return flux << "code " << r.code << "\nsortie:\n" << r.sortie << "erreur:\n" << r.erreur;
+}
+
+// Reads `texte` at most `morceau` bytes at a time.
+Lecteur DepuisTexte(std::string_view texte, std::size_t morceau) {
+    return [texte, morceau, lu = std::size_t{0}](char* tampon, std::size_t taille) mutable {
+        const std::size_t n = std::min({taille, morceau, texte.size() - lu});
+        std::memcpy(tampon, texte.data() + lu, n);
+        lu += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
+Ecrivain Vers(std::string& texte) {
+    return [&texte](std::string_view morceau) {
+        texte += morceau;
+        return true;
+    };
+}
+
+Resultat Outil(std::vector<std::string_view> arguments, const Lecteur& entree = {}) {
+    Resultat r;
+    r.code = ExecuterOutil(arguments, Vers(r.sortie), Vers(r.erreur), entree);
+    return r;
+}
+
+Resultat Lot(std::vector<std::string_view> options, std::string_view entree,
+             std::size_t morceau = std::string_view::npos) {
+    options.insert(options.begin(), "--lot");
+    return Outil(options, DepuisTexte(entree, morceau));
+}
+
+// The same answer whatever the size of the reads, which moves the line
+// boundaries to every place of the input buffer.
+Resultat LotEnMorceaux(const std::vector<std::string_view>& options, std::string_view entree) {
+    const Resultat entier = Lot(options, entree);
+    for (const std::size_t morceau : {1, 2, 3, 7, 64})
+        EXPECT_EQ(Lot(options, entree, morceau), entier) << "lu par " << morceau << " octets";
+    return entier;
+}
+
+constexpr std::string_view kNom = "jours-ouvrables-rapport : ";
+constexpr std::string_view kDeuxDates =
+    "attendu deux dates DEBUT et FIN, AAAA-MM-JJ, séparées par « ; », « , », une tabulation ou "
+    "des espaces, par exemple 2024-01-01;2024-12-31";
+constexpr std::string_view kImpossible =
+    "date impossible « 2023-02-30 » : ce jour n'existe pas (mois 01 à 12, jour valable pour le "
+    "mois)";
+
+std::string Repete(char c, std::size_t n) {
+    return std::string(n, c);
+}
+
+struct CasLot {
+    std::string nom;
+    std::vector<std::string_view> options;
+    std::string entree;
+    std::string sortie;
+    int code;
+    std::string erreur;
+};
+
+// Counts checked on a calendar: 2024-05-06 .. 2024-05-12 is Monday to Sunday
+// with Ascension on Thursday 9 May (and 8 May, a holiday of the legal set
+// only), so 5 jours ouvrables by default and 3 jours ouvrés under the legal
+// holidays; 2012-12-14 .. 2013-01-09 is the example of the issue.
+const std::vector<CasLot>& Cas() {
+    static const std::string ligne4096 = "2024-05-06;" + Repete(' ', 4096 - 21) + "2024-05-12";
+    static const std::string ligne4097 = "2024-05-06;" + Repete(' ', 4097 - 21) + "2024-05-12";
+    static const std::vector<CasLot> cas = {
+        {"point-virgule", {}, "2024-05-06;2024-05-12\n", "2024-05-06;2024-05-12;5\n", 0, ""},
+        {"virgule", {}, "2024-05-06,2024-05-12\n", "2024-05-06,2024-05-12,5\n", 0, ""},
+        {"tabulation", {}, "2024-05-06\t2024-05-12\n", "2024-05-06\t2024-05-12\t5\n", 0, ""},
+        {"espaces", {}, "2024-05-06   2024-05-12\n", "2024-05-06   2024-05-12 5\n", 0, ""},
+        {"blancs autour des champs",
+         {},
+         " 2024-05-06 ;\t2024-05-12 \n",
+         " 2024-05-06 ;\t2024-05-12 ;5\n",
+         0,
+         ""},
+        {"exemple, jours ouvrés et fériés légaux",
+         {"--semaine", "lun-ven", "--feries", "legaux"},
+         "2012-12-14;2013-01-09\n2024-01-01;2024-12-31\n2024-05-06;2024-05-12\n",
+         "2012-12-14;2013-01-09;17\n2024-01-01;2024-12-31;252\n2024-05-06;2024-05-12;3\n",
+         0,
+         ""},
+        {"période inversée", {}, "2024-05-12;2024-05-06\n", "2024-05-12;2024-05-06;0\n", 0, ""},
+        {"en-tête",
+         {},
+         "date de début;date de fin\n2024-05-06;2024-05-12\n",
+         "date de début;date de fin;total\n2024-05-06;2024-05-12;5\n",
+         0,
+         ""},
+        {"en-tête après une marque d'ordre, CRLF",
+         {},
+         "\xEF\xBB\xBF"
+         "debut,fin\r\n2024-05-06,2024-05-12\r\n",
+         "\xEF\xBB\xBF"
+         "debut,fin,total\r\n2024-05-06,2024-05-12,5\r\n",
+         0,
+         ""},
+        {"marque d'ordre sans en-tête",
+         {},
+         "\xEF\xBB\xBF"
+         "2024-05-06;2024-05-12\n",
+         "\xEF\xBB\xBF"
+         "2024-05-06;2024-05-12;5\n",
+         0,
+         ""},
+        {"en-tête ailleurs qu'en première ligne",
+         {},
+         "2024-05-06;2024-05-12\ndebut;fin\n",
+         "2024-05-06;2024-05-12;5\n"
+         "debut;fin;erreur: date mal écrite « debut » : attendu AAAA-MM-JJ, par exemple "
+         "2012-12-14\n",
+         2,
+         std::string(kNom) +
+             "ligne 2 : date mal écrite « debut » : attendu AAAA-MM-JJ, par exemple 2012-12-14\n"},
+        {"lignes vides et blanches",
+         {},
+         "\n2024-05-06;2024-05-12\n\r\n \t \n",
+         "\n2024-05-06;2024-05-12;5\n\r\n \t \n",
+         0,
+         ""},
+        {"CRLF", {}, "2024-05-06;2024-05-12\r\n", "2024-05-06;2024-05-12;5\r\n", 0, ""},
+        {"sans saut de ligne final",
+         {},
+         "2024-05-06;2024-05-12",
+         "2024-05-06;2024-05-12;5\n",
+         0,
+         ""},
+        {"sans saut de ligne final après CRLF",
+         {},
+         "2024-05-06;2024-05-12\r\n2024-05-12;2024-05-06",
+         "2024-05-06;2024-05-12;5\r\n2024-05-12;2024-05-06;0\r\n",
+         0,
+         ""},
+        {"date impossible",
+         {},
+         "2023-02-30;2023-03-01\n",
+         "2023-02-30;2023-03-01;erreur: " + std::string(kImpossible) + "\n",
+         2,
+         std::string(kNom) + "ligne 1 : " + std::string(kImpossible) + "\n"},
+        {"refus entre csv, entre guillemets quand il tient la virgule",
+         {},
+         "2024-05-06,2024-05-12\n2023-02-30,2023-03-01\n2024-05-06,2024-05-12\n",
+         "2024-05-06,2024-05-12,5\n2023-02-30,2023-03-01,\"erreur: " + std::string(kImpossible) +
+             "\"\n2024-05-06,2024-05-12,5\n",
+         2,
+         std::string(kNom) + "ligne 2 : " + std::string(kImpossible) + "\n"},
+        {"guillemets doublés dans un refus",
+         {},
+         "\"2024-05-06\",2024-05-12\n",
+         "\"2024-05-06\",2024-05-12,\"erreur: date mal écrite « \"\"2024-05-06\"\" » : attendu "
+         "AAAA-MM-JJ, par exemple 2012-12-14\"\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : date mal écrite « \"2024-05-06\" » : attendu AAAA-MM-JJ, par exemple "
+             "2012-12-14\n"},
+        {"année hors limites",
+         {},
+         "0000-12-31;2024-05-12\n",
+         "0000-12-31;2024-05-12;erreur: année hors limites dans « 0000-12-31 » : années "
+         "acceptées de 0001 à 9999\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : année hors limites dans « 0000-12-31 » : années acceptées de 0001 à "
+             "9999\n"},
+        {"un champ manque, séparateur de la ligne d'avant",
+         {},
+         "2024-05-06,2024-05-12\n2024-05-06\n",
+         "2024-05-06,2024-05-12,5\n2024-05-06,\"erreur: il manque un champ dans « 2024-05-06 » : " +
+             std::string(kDeuxDates) + "\"\n",
+         2,
+         std::string(kNom) + "ligne 2 : il manque un champ dans « 2024-05-06 » : " +
+             std::string(kDeuxDates) + "\n"},
+        {"trop de champs",
+         {},
+         "2024-05-06 2024-05-12 x\n",
+         "2024-05-06 2024-05-12 x \"erreur: trop de champs dans « 2024-05-06 2024-05-12 x » : " +
+             std::string(kDeuxDates) + "\"\n",
+         2,
+         std::string(kNom) + "ligne 1 : trop de champs dans « 2024-05-06 2024-05-12 x » : " +
+             std::string(kDeuxDates) + "\n"},
+        {"UTF-8 invalide",
+         {},
+         "2024-05-06;2024-05-1\xff\n2024-05-06;2024-05-12\n",
+         "2024-05-06;2024-05-1\xff;\"erreur: octets invalides en UTF-8 dans « "
+         "2024-05-06;2024-05-1\\xff » : les lignes doivent être écrites en UTF-8\"\n"
+         "2024-05-06;2024-05-12;5\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : octets invalides en UTF-8 dans « 2024-05-06;2024-05-1\\xff » : les "
+             "lignes doivent être écrites en UTF-8\n"},
+        {"4096 octets sans la fin de ligne, puis 4097",
+         {},
+         ligne4096 + "\r\n" + ligne4097 + "\n2024-05-06;2024-05-12\n",
+         ligne4096 + ";5\r\n" + ligne4097 +
+             ";erreur: ligne trop longue (4097 octets) : 4096 octets au plus par ligne\n"
+             "2024-05-06;2024-05-12;5\n",
+         2,
+         std::string(kNom) +
+             "ligne 2 : ligne trop longue (4097 octets) : 4096 octets au plus par ligne\n"},
+        {"échéances, en-tête",
+         {"--ajouter", "--semaine", "lun-ven", "--feries", "legaux"},
+         "n;date\n1;2024-04-30\n-1 2024-05-02\n0,2024-05-01\n+1;2024-04-30\n00000001;2024-04-30\n",
+         "n;date;date\n1;2024-04-30;2024-05-02\n-1 2024-05-02 2024-04-30\n0,2024-05-01,2024-05-01\n"
+         "+1;2024-04-30;2024-05-02\n00000001;2024-04-30;2024-05-02\n",
+         0,
+         ""},
+        {"échéance au motif de --format",
+         {"--ajouter", "--format", "dd/MM/yyyy"},
+         "1;2024-04-30\n",
+         "1;2024-04-30;02/05/2024\n",
+         0,
+         ""},
+        {"échéances hors limites",
+         {"--ajouter"},
+         "1;9999-12-31\n-1;0001-01-01\n4000001;2024-01-01\n",
+         "1;9999-12-31;erreur: l'échéance de 1 jours à partir du 9999-12-31 tombe après le "
+         "9999-12-31 : les dates vont du 0001-01-01 au 9999-12-31\n"
+         "-1;0001-01-01;erreur: l'échéance de -1 jours à partir du 0001-01-01 tombe avant le "
+         "0001-01-01 : les dates vont du 0001-01-01 au 9999-12-31\n"
+         "4000001;2024-01-01;erreur: nombre de jours hors limites « 4000001 » : N va de -4000000 "
+         "à 4000000\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : l'échéance de 1 jours à partir du 9999-12-31 tombe après le 9999-12-31 : "
+             "les dates vont du 0001-01-01 au 9999-12-31\n" +
+             std::string(kNom) +
+             "ligne 2 : l'échéance de -1 jours à partir du 0001-01-01 tombe avant le 0001-01-01 : "
+             "les dates vont du 0001-01-01 au 9999-12-31\n" +
+             std::string(kNom) +
+             "ligne 3 : nombre de jours hors limites « 4000001 » : N va de -4000000 à 4000000\n"},
+        {"entrée vide", {}, "", "", 0, ""},
+    };
+    return cas;
+}
+
+TEST(Lot, TableOfLines) {
+    for (const CasLot& c : Cas()) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(LotEnMorceaux(c.options, c.entree), (Resultat{c.code, c.sortie, c.erreur}));
+    }
+}
+
+// A line longer than the input buffer goes through in pieces: copied out,
+// refused, and the run goes on. Its CR falls on the last byte of a read.
+TEST(Lot, LineLongerThanTheBufferIsRefusedAndTheRunGoesOn) {
+    constexpr std::size_t kMorceau = 4099;
+    const std::string longue = Repete('x', 2000) + ";" + Repete('y', kMorceau * 800 - 2002);
+    const std::string entree = longue + "\r\n2024-05-06;2024-05-12\r\n" + Repete('z', 5000);
+    const std::string attendu =
+        longue + ";erreur: ligne trop longue (" + std::to_string(longue.size()) +
+        " octets) : 4096 octets au plus par ligne\r\n2024-05-06;2024-05-12;5\r\n" +
+        Repete('z', 5000) +
+        ";erreur: ligne trop longue (5000 octets) : 4096 octets au plus par "
+        "ligne\r\n";
+    for (const std::size_t morceau : {kMorceau, std::size_t{1} << 16, entree.size()}) {
+        const Resultat r = Lot({}, entree, morceau);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.sortie == attendu) << "lu par " << morceau << " octets";
+        EXPECT_EQ(r.erreur, std::string(kNom) + "ligne 1 : ligne trop longue (" +
+                                std::to_string(longue.size()) +
+                                " octets) : 4096 octets au plus par ligne\n" + std::string(kNom) +
+                                "ligne 3 : ligne trop longue (5000 octets) : 4096 octets au plus "
+                                "par ligne\n");
+    }
+}
+
+TEST(Lot, FailedOutputStopsTheRunAndFailedInputEndsIt) {
+    // Several buffers of output, none of which can be written.
+    std::string entree;
+    for (int i = 0; i < 200'000; ++i) entree += "2024-05-06;2024-05-12\n";
+    std::size_t lu = 0;
+    const Lecteur compte = [&lu, texte = DepuisTexte(entree, 1 << 16)](char* t, std::size_t n) {
+        const std::ptrdiff_t k = texte(t, n);
+        lu += static_cast<std::size_t>(k);
+        return k;
+    };
+    std::string erreur;
+    const std::vector<std::string_view> lot{"--lot"};
+    EXPECT_EQ(ExecuterOutil(
+                  lot, [](std::string_view) { return false; }, Vers(erreur), compte),
+              1);
+    EXPECT_EQ(erreur, std::string(kNom) + "écriture de la sortie impossible\n");
+    EXPECT_LT(lu, entree.size() / 2);
+
+    // What was read before the failure is answered; the piece of line after it is not.
+    const std::string_view debut = "2024-05-06;2024-05-12\n2024-05";
+    const Lecteur puisEchec = [debut, fait = false](char* t, std::size_t) mutable {
+        if (fait) return std::ptrdiff_t{-1};
+        fait = true;
+        std::memcpy(t, debut.data(), debut.size());
+        return static_cast<std::ptrdiff_t>(debut.size());
+    };
+    EXPECT_EQ(Outil({"--lot"}, puisEchec),
+              (Resultat{1, "2024-05-06;2024-05-12;5\n",
+                        std::string(kNom) + "lecture de l'entrée impossible\n"}));
+}
+
+// Typed at a terminal, a line is answered before the next one is read.
+TEST(Lot, AnswersGoOutBeforeTheNextRead) {
+    const std::vector<std::string_view> lignes{"2024-05-06;2024-05-12\n",
+                                               "2024-05-12;2024-05-06\n"};
+    std::string sortie, erreur, vuAvantLecture;
+    std::size_t appel = 0;
+    const Lecteur terminal = [&](char* tampon, std::size_t) {
+        vuAvantLecture += "[" + sortie + "]";
+        if (appel == lignes.size()) return std::ptrdiff_t{0};
+        const std::string_view ligne = lignes[appel++];
+        std::memcpy(tampon, ligne.data(), ligne.size());
+        return static_cast<std::ptrdiff_t>(ligne.size());
+    };
+    const std::vector<std::string_view> lot{"--lot"};
+    EXPECT_EQ(ExecuterOutil(lot, Vers(sortie), Vers(erreur), terminal), 0);
+    EXPECT_EQ(vuAvantLecture,
+              "[][2024-05-06;2024-05-12;5\n][2024-05-06;2024-05-12;5\n2024-05-12;2024-05-06;0\n]");
+}
+
+// Random text of a date, mostly well formed.
+std::string TexteDate(std::mt19937& alea) {
+    const auto entier = [&alea](int a, int b) { return std::uniform_int_distribution{a, b}(alea); };
+    char texte[32];
+    switch (entier(0, 19)) {
+        case 0:  // an impossible day or month, or a year out of range
+            std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", entier(0, 1) * 9999, entier(0, 13),
+                          entier(28, 32));
+            return texte;
+        case 1:
+            return std::string("2024") + "/-."[entier(0, 2)] + "01-0" +
+                   std::to_string(entier(0, 9));
+        case 2:
+            return std::to_string(entier(10000, 99999)) + "-01-01";
+        case 3:
+            return entier(0, 1) == 0 ? "2024-1-01" : "x2024-01-01";
+        default: {
+            const int premier = static_cast<int>(EncodeDate(1, 1, 1).time_since_epoch().count());
+            const int dernier =
+                static_cast<int>(EncodeDate(9999, 12, 31).time_since_epoch().count());
+            const std::chrono::year_month_day ymd{
+                Date{std::chrono::days{entier(premier, dernier)}}};
+            std::snprintf(texte, sizeof texte, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                          static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+            return texte;
+        }
+    }
+}
+
+std::string TexteDecalage(std::mt19937& alea) {
+    const auto entier = [&alea](int a, int b) { return std::uniform_int_distribution{a, b}(alea); };
+    switch (entier(0, 15)) {
+        case 0:
+            return std::to_string(entier(-4'000'001, 4'000'001));
+        case 1:
+            return "+" + std::to_string(entier(0, 99));
+        case 2:
+            return "000000000" + std::to_string(entier(0, 99));
+        case 3:
+            return std::to_string(entier(0, 99)) + "j";
+        default:
+            return std::to_string(entier(-10'000, 10'000));
+    }
+}
+
+// A refusal in the answer column, its CSV quotes taken off.
+std::string SansGuillemets(std::string texte) {
+    if (!texte.starts_with('"')) return texte;
+    std::string nu;
+    for (std::size_t i = 1; i + 1 < texte.size(); ++i) {
+        nu += texte[i];
+        if (texte[i] == '"') ++i;
+    }
+    return nu;
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0; debut < texte.size();) {
+        const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
+        lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return lignes;
+}
+
+// Every line, answered or refused, says what the tool says of the same fields
+// given as arguments: many lines under the default rules, and some under other
+// rules, each of which costs the tool a calendar built for the one answer.
+TEST(Lot, AnswersAreThoseOfTheOneAtATimeTool) {
+    const std::vector<std::pair<std::vector<std::string_view>, int>> variantes = {
+        {{}, 1500},
+        {{"--semaine", "lun-ven", "--feries", "legaux"}, 40},
+        {{"--feries", "alsace-moselle", "--ferie", "06-10", "--sans", "lundi-de-pentecote"}, 40},
+        {{"--format", "d.M.yyyy", "--feries", "mayotte"}, 40},
+    };
+    std::mt19937 alea{20130109};
+    for (const bool ajouter : {false, true}) {
+        for (const auto& [variante, nbLignes] : variantes) {
+            std::string nom = ajouter ? "--ajouter" : "--total";
+            for (const std::string_view option : variante) nom += " " + std::string(option);
+            SCOPED_TRACE(nom);
+            std::vector<std::string> premiers, seconds;
+            std::string entree;
+            for (int i = 0; i < nbLignes; ++i) {
+                // A first line of two fields that are not values would be a header.
+                premiers.push_back(i == 0 ? "1" : ajouter ? TexteDecalage(alea) : TexteDate(alea));
+                seconds.push_back(TexteDate(alea));
+                entree += premiers.back() + ";" + seconds.back() + "\n";
+            }
+            std::vector<std::string_view> options = variante;
+            if (ajouter) options.push_back("--ajouter");
+            const Resultat lot = Lot(options, entree);
+            const std::vector<std::string> lignes = Lignes(lot.sortie);
+            ASSERT_EQ(lignes.size(), premiers.size());
+            std::string erreurs;
+            bool refus = false;
+            for (std::size_t i = 0; i < lignes.size(); ++i) {
+                std::vector<std::string_view> arguments = variante;
+                if (ajouter) {
+                    arguments.insert(arguments.end(), {"--ajouter", premiers[i], seconds[i]});
+                } else {
+                    arguments.insert(arguments.end(), {"--total", premiers[i], seconds[i]});
+                }
+                const Resultat seul = Outil(arguments);
+                const std::string debut = premiers[i] + ";" + seconds[i] + ";";
+                ASSERT_TRUE(lignes[i].starts_with(debut)) << lignes[i];
+                const std::string reponse = SansGuillemets(lignes[i].substr(debut.size()));
+                if (seul.code == 0) {
+                    EXPECT_EQ(reponse + "\n", seul.sortie) << lignes[i];
+                } else {
+                    ASSERT_EQ(seul.code, 2) << seul.erreur;
+                    ASSERT_TRUE(seul.erreur.starts_with(kNom)) << seul.erreur;
+                    const std::string raison = seul.erreur.substr(kNom.size());
+                    EXPECT_EQ(reponse + "\n", "erreur: " + raison) << lignes[i];
+                    erreurs +=
+                        std::string(kNom) + "ligne " + std::to_string(i + 1) + " : " + raison;
+                    refus = true;
+                }
+            }
+            EXPECT_EQ(lot.erreur, erreurs);
+            EXPECT_EQ(lot.code, refus ? 2 : 0);
+        }
+    }
+}
+
+// Whatever the bytes, each input line gives one output line that starts with
+// it, and one message on stderr when it is refused.
+TEST(Lot, EveryInputLineGivesOneOutputLine) {
+    std::mt19937 alea{14122012};
+    const auto entier = [&alea](int a, int b) { return std::uniform_int_distribution{a, b}(alea); };
+    static constexpr std::string_view kMorceaux[] = {
+        "2024-05-06", "2024-05-12",   "-12", "7",  ";",    ",",  "\t",    " ", "\r",
+        "\xff",       "\xEF\xBB\xBF", "é",   "\"", "\x1b", "--", "debut", "",  "0000-01-01"};
+    for (int essai = 0; essai < 300; ++essai) {
+        std::string entree;
+        for (int l = entier(0, 12); l > 0; --l) {
+            if (entier(0, 30) == 0)
+                entree += Repete(';', static_cast<std::size_t>(entier(4000, 9000)));
+            for (int m = entier(0, 6); m > 0; --m)
+                entree += kMorceaux[static_cast<std::size_t>(entier(0, std::size(kMorceaux) - 1))];
+            if (l > 1 || entier(0, 1) == 0) entree += '\n';
+        }
+        const std::vector<std::string> lignes = Lignes(entree);
+        std::vector<std::string_view> options;
+        if (essai % 2 == 1) options.push_back("--ajouter");
+        const Resultat r = Lot(options, entree, static_cast<std::size_t>(entier(1, 5000)));
+        SCOPED_TRACE(entree);
+        const std::vector<std::string> sorties = Lignes(r.sortie);
+        ASSERT_EQ(sorties.size(), lignes.size());
+        ASSERT_TRUE(r.sortie.empty() || r.sortie.back() == '\n');
+        std::size_t refus = 0;
+        for (std::size_t l = 0; l < lignes.size(); ++l) {
+            std::string_view ligne = lignes[l];
+            if (ligne.ends_with('\r')) ligne.remove_suffix(1);
+            ASSERT_TRUE(sorties[l].starts_with(ligne)) << sorties[l];
+            const std::string_view reponse = std::string_view{sorties[l]}.substr(ligne.size());
+            refus += reponse.size() > 1 && (reponse.substr(1).starts_with("erreur: ") ||
+                                            reponse.substr(1).starts_with("\"erreur: "));
+        }
+        EXPECT_EQ(static_cast<std::size_t>(std::count(r.erreur.begin(), r.erreur.end(), '\n')),
+                  refus);
+        EXPECT_EQ(r.code, refus > 0 ? 2 : 0);
+    }
+}
+
+// The program itself, its standard input a pipe.
+TEST(Lot, ProcessBehindAPipe) {
+    const std::string commande = "printf '2012-12-14;2013-01-09\\n2024-01-01;2024-12-31\\n' | " +
+                                 std::string(OUTIL_RAPPORT) +
+                                 " --lot --semaine lun-ven --feries legaux";
+    std::FILE* tube = popen(commande.c_str(), "r");
+    ASSERT_NE(tube, nullptr);
+    std::string sortie;
+    char tampon[256];
+    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, tube)) > 0;)
+        sortie.append(tampon, n);
+    const int statut = pclose(tube);
+    EXPECT_EQ(sortie, "2012-12-14;2013-01-09;17\n2024-01-01;2024-12-31;252\n");
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+}  // namespace
+}  // namespace ouvrables
