@@ -82,8 +82,18 @@ CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
         parSemaine = n;
     }
     const auto entrees = EntreesDe(regles.feries);
-    // At most the set's holidays and the extra days fall in one year.
-    parAnnee = entrees.size() + regles.ajoutes.size();
+    // At most the set's holidays, the yearly extra days and the most one-off
+    // extra days of any one year fall in a year: a long list of one-off days
+    // spread over many years does not lengthen every row.
+    std::vector<std::size_t> uniques(kNbAnnees, 0);
+    std::size_t chaqueAnnee = 0;
+    for (const JourAjoute& j : regles.ajoutes) {
+        if (j.annee == 0)
+            ++chaqueAnnee;
+        else
+            ++uniques[j.annee - kAnneeMin];
+    }
+    parAnnee = entrees.size() + chaqueAnnee + *std::max_element(uniques.begin(), uniques.end());
     feries.assign(static_cast<std::size_t>(kNbAnnees) * parAnnee, kSansFerie);
     std::vector<std::uint16_t> annee;
     std::int32_t jour = kPremierJour;
