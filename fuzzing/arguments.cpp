@@ -1,7 +1,8 @@
 // The report tool's whole command line, arguments separated by NUL bytes:
 // a refusal exits 2 with one line on stderr and nothing on stdout; a success
-// exits 0 with output and nothing on stderr, and a report in the default
-// pattern has a count line for each year and ends with the total.
+// exits 0 with output (none for a batch without input) and nothing on stderr,
+// and a report in the default pattern has a count line for each year and ends
+// with the total.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -37,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     } else {
         VERIFIER(code == 0);
         VERIFIER(erreur.empty());
-        VERIFIER(!sortie.empty() && sortie.back() == '\n');
+        // Only a batch, here with no input line, may answer nothing.
+        const bool lot = std::find(arguments.begin(), arguments.end(), "--lot") != arguments.end();
+        VERIFIER(sortie.empty() ? lot : sortie.back() == '\n');
         // A report: a count line for each year, and the total. A date pattern
         // could write any text, so only reports in the default pattern are read.
         const bool motifParDefaut =
