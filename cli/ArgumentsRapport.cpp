@@ -172,12 +172,10 @@ std::optional<ErreurArguments> LireMotif(std::string_view motif, ArgumentsRappor
 }
 
 // What an option with a value expects, for the message when it is missing.
-std::string_view ValeurAttendue(std::string_view nom) {
+std::string ValeurAttendue(std::string_view nom) {
     if (nom == "--format") return "un motif, par exemple --format dd/MM/yyyy";
     if (nom == "--semaine") return "lun-sam ou lun-ven";
-    if (nom == "--feries")
-        return "un ensemble : dix, legaux, alsace-moselle, guadeloupe, martinique, guyane, "
-               "la-reunion ou mayotte";
+    if (nom == "--feries") return "un ensemble parmi " + Liste(kTextesEnsembles);
     if (nom == "--ferie") return "un jour MM-JJ ou une date AAAA-MM-JJ, par exemple 06-10";
     if (nom == "--sans") return "une clé de jour férié, par exemple lundi-de-pentecote";
     return "une année de 1 à 9999, par exemple 2024";
@@ -308,7 +306,7 @@ ResultatArguments LireArguments(std::span<const std::string_view> arguments) {
             } else if (i + 1 < arguments.size()) {
                 valeur = arguments[++i];
             } else {
-                return Erreur(std::string(nom) + " attend " + std::string(ValeurAttendue(nom)));
+                return Erreur(std::string(nom) + " attend " + ValeurAttendue(nom));
             }
             if (auto erreur = LireOptionAValeur(nom, valeur, lecture)) return std::move(*erreur);
         }
