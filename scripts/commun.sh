@@ -8,8 +8,9 @@ PAQUETS_TESTS=(devscripts valgrind)
 # What the tests of the manual pages and the metadata use.
 PAQUETS_DOCUMENTATION=(mandoc appstream)
 # What ./paquet adds to build and check the Debian package; with the lists
-# above, they cover debian/control's Build-Depends.
-PAQUETS_PAQUET=(devscripts debhelper lintian)
+# above, they cover debian/control's Build-Depends. dpkg-buildpackage always
+# checks for build-essential, which no Build-Depends names.
+PAQUETS_PAQUET=(build-essential devscripts debhelper lintian)
 # What the benchmarks use beyond the build: GNU time, for a child's peak memory.
 PAQUETS_BANCS=(time)
 
