@@ -118,8 +118,8 @@ std::variant<JourAjoute, ErreurArguments> LireJourAjoute(std::string_view texte)
         const std::string_view m = texte.substr(0, 2);
         const std::string_view j = texte.substr(3);
         if (!QueDesChiffres(m) || !QueDesChiffres(j)) return malEcrit();
-        const JourAjoute jour{0, static_cast<unsigned>(Valeur(m)),
-                              static_cast<unsigned>(Valeur(j))};
+        const JourAjoute jour{0, std::chrono::month{static_cast<unsigned>(Valeur(m))} /
+                                     std::chrono::day{static_cast<unsigned>(Valeur(j))}};
         if (!jour.Dans(2000))  // a leap year, so that 02-29 is possible
             return Erreur("jour férié impossible " + Cite(texte) +
                           " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)");
@@ -132,8 +132,7 @@ std::variant<JourAjoute, ErreurArguments> LireJourAjoute(std::string_view texte)
         return Erreur("--ferie : " + erreur->message);
     }
     const std::chrono::year_month_day ymd{std::get<Date>(date)};
-    return JourAjoute{AnneeDe(std::get<Date>(date)), static_cast<unsigned>(ymd.month()),
-                      static_cast<unsigned>(ymd.day())};
+    return JourAjoute{AnneeDe(std::get<Date>(date)), ymd.month() / ymd.day()};
 }
 
 std::variant<Annee, ErreurArguments> LireAnnee(std::string_view texte) {

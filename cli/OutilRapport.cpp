@@ -29,7 +29,7 @@ std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
     for (const FerieDate& ferie : FeriesActifs(args.annee, args.regles)) {
         texte += TexteDate(args, ferie.date);
         texte += ' ';
-        texte += ferie.nom;
+        texte += ferie.Nom();
         texte += '\n';
     }
     return texte;

@@ -19,14 +19,6 @@ constexpr std::int32_t kPremierJour = Jours(EncodeDate(kAnneeMin, 1, 1));
 constexpr int kSemainePremierJour =
     static_cast<int>(std::chrono::weekday{EncodeDate(kAnneeMin, 1, 1)}.c_encoding());
 
-// Day of the year (from 0) of the first of each month, in a common year.
-constexpr std::array<int, 13> kAvantMois{0,   31,  59,  90,  120, 151, 181,
-                                         212, 243, 273, 304, 334, 365};
-
-constexpr int JourDansAnnee(unsigned mois, unsigned jour, bool bissextile) {
-    return kAvantMois[mois - 1] + static_cast<int>(jour) - 1 + (bissextile && mois > 2 ? 1 : 0);
-}
-
 }  // namespace
 
 struct CalendrierOuvrable::Tables {
@@ -72,16 +64,16 @@ struct CalendrierOuvrable::Tables {
 };
 
 CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
-    for (int w = 0; w < 7; ++w) {
+    for (unsigned w = 0; w < 7; ++w) {
         int n = 0;
-        for (int j = 0; j < 7; ++j) {
+        for (unsigned j = 0; j < 7; ++j) {
             premiers[w][j] = static_cast<std::uint8_t>(n);
-            if (regles.JourTravaille((w + j) % 7 + 1)) rang[w][n++] = static_cast<std::uint8_t>(j);
+            if (regles.JourTravaille(std::chrono::weekday{(w + j) % 7}))
+                rang[w][n++] = static_cast<std::uint8_t>(j);
         }
         premiers[w][7] = static_cast<std::uint8_t>(n);
         parSemaine = n;
     }
-    const auto entrees = EntreesDe(regles.feries);
     // At most the set's holidays, the yearly extra days and the most one-off
     // extra days of any one year fall in a year: a long list of one-off days
     // spread over many years does not lengthen every row.
@@ -93,34 +85,25 @@ CalendrierOuvrable::Tables::Tables(Regles r) : regles(std::move(r)) {
         else
             ++uniques[j.annee - kAnneeMin];
     }
-    parAnnee = entrees.size() + chaqueAnnee + *std::max_element(uniques.begin(), uniques.end());
+    parAnnee = EntreesDe(regles.feries).size() + chaqueAnnee +
+               *std::max_element(uniques.begin(), uniques.end());
     feries.assign(static_cast<std::size_t>(kNbAnnees) * parAnnee, kSansFerie);
+    std::vector<FerieDate> feriesAnnee;
     std::vector<std::uint16_t> annee;
     std::int32_t jour = kPremierJour;
     std::int32_t cumul = 0;
     for (int i = 0; i < kNbAnnees; ++i) {
         const auto a = static_cast<Annee>(kAnneeMin + i);
-        const bool bissextile = EstBissextile(a);
-        const int nbJours = bissextile ? 366 : 365;
+        const int nbJours = EstBissextile(a) ? 366 : 365;
         premierJour[i] = jour;
         avant[i] = cumul;
 
-        const int paques = Jours(Paques(a)) - jour;
+        // The holidays that fall on working weekdays, by day of the year.
+        FeriesDeLAnnee(a, regles, feriesAnnee);
         annee.clear();
-        for (const EntreeFerie& e : entrees) {
-            if (regles.Sans(e.cle)) continue;
-            const auto* fixe = std::get_if<JourFixe>(&e.quand);
-            annee.push_back(
-                static_cast<std::uint16_t>(fixe ? JourDansAnnee(fixe->mois, fixe->jour, bissextile)
-                                                : paques + std::get<ApresPaques>(e.quand).jours));
-        }
-        for (const JourAjoute& j : regles.ajoutes)
-            if (j.Dans(a))
-                annee.push_back(
-                    static_cast<std::uint16_t>(JourDansAnnee(j.mois, j.jour, bissextile)));
-        const int semaine = SemaineDuPremier(i);
-        std::erase_if(
-            annee, [&](std::uint16_t d) { return !regles.JourTravaille((semaine + d) % 7 + 1); });
+        for (const FerieDate& f : feriesAnnee)
+            if (regles.JourTravaille(std::chrono::weekday{f.date}))
+                annee.push_back(static_cast<std::uint16_t>(Jours(f.date) - jour));
         std::sort(annee.begin(), annee.end());
         annee.erase(std::unique(annee.begin(), annee.end()), annee.end());
         std::copy(

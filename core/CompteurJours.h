@@ -1,5 +1,6 @@
 // The working-day counter: the period, the year table, the holidays of the last
-// year handled, the running total and the report of the last computation.
+// year handled, the running total, and the summary of each year handed to an
+// output (by default the report text, kept or streamed).
 #pragma once
 
 #include <array>
@@ -10,20 +11,11 @@
 #include "core/Calendrier.h"
 #include "core/JoursFeries.h"
 #include "core/MotifDate.h"
-#include "core/Rapport.h"
+#include "core/RapportTexte.h"
 #include "core/Regles.h"
+#include "core/ResumeAnnee.h"
 
 namespace ouvrables {
-
-// Separator lines of the report.
-inline constexpr std::string_view kSeparateur27 = "===========================";
-inline constexpr std::string_view kSeparateur29 = "=============================";
-inline constexpr std::string_view kSeparateur36 = "====================================";
-
-inline constexpr std::string_view kLibelleTotal =
-    " ==> Nombre de jours ouvrables dans la période choisie : ";
-inline constexpr std::string_view kLibelleTotalOuvres =
-    " ==> Nombre de jours ouvrés dans la période choisie : ";
 
 class CompteurJours {
   public:
@@ -37,52 +29,54 @@ class CompteurJours {
     Date DateFin() const { return dateFin_; }
     void ChangerDateDebut(Date date) { dateDebut_ = date; }
     void ChangerDateFin(Date date) { dateFin_ = date; }
-    void ChangerMotif(MotifDate motif) { motif_ = std::move(motif); }
+    void ChangerMotif(MotifDate motif) { texte_.ChangerMotif(std::move(motif)); }
     const Regles& LesRegles() const { return regles_; }
 
-    // From now on the report streams to `sortie` instead of being kept.
-    void EcrireVers(Ecoulement sortie) { rapport_ = Rapport{std::move(sortie)}; }
+    // From now on the report text streams to `sortie` instead of being kept.
+    void EcrireVers(Ecoulement sortie) { texte_.EcrireVers(std::move(sortie)); }
 
-    // The whole computation behind "&Calculer": clears the report, writes it
-    // year by year from the year of DateDebut to that of DateFin, and sets
-    // NbJoursTotal. A streaming report is handed over in full at the end, or
-    // stops at the first failed hand-over (LeRapport().EnEchec()).
+    // The whole computation behind "&Calculer": from the year of DateDebut to
+    // that of DateFin, each year's summary goes to the output (the report
+    // text, cleared first, unless another is given), and NbJoursTotal is set.
+    // Stops at the next year once the output has failed.
     void CalculerPeriode();
+    void CalculerPeriode(SortieResume& sortie);
 
-    // Resets TabJours, marks the period's days that fall in `annee`, clears the
-    // year's Sundays (and Saturdays, for jours ouvrés) and writes their lines;
-    // does nothing more when the year is outside the period.
+    // Resets TabJours, marks the period's days that fall in `annee` and clears
+    // the days of the week that do not work; then hands the year's weekdays to
+    // the output (four lines of the report, one more per other day off). Does
+    // nothing more when the year is outside the period.
     void Calculer(Annee annee);
 
-    // Writes the holiday lines of `annee` (0: the current year) and clears the
-    // holidays in TabJours. Under the default rules these are the ten, in
-    // table order, also stored in JoursFeries; under other rules, the year's
-    // holidays in date order with their names.
+    // Finds the holidays of `annee` (0: the current year) under the rules,
+    // clears them in TabJours and hands them to the output. Under the default
+    // rules the ten are also kept in JoursFeries, in the report's order.
     void List_jour_feries(Annee annee);
 
     // The text of the final message box: the label, a line feed, a carriage
     // return, six spaces, the total and " jours".
     std::string TexteMessage() const;
 
-    const Rapport& LeRapport() const { return rapport_; }
+    const Rapport& LeRapport() const { return texte_.LeRapport(); }
+    const ResumeAnnee& Resume() const { return resume_; }
     const Table& TabJours() const { return tabJours_; }
     const std::array<Date, kNbFeries>& JoursFeries() const { return joursFeries_; }
     std::int32_t NbJoursTotal() const { return nbJoursTotal_; }
     int SommeTabJours() const;
 
   private:
-    std::string_view LibelleTotal() const {
-        return regles_.Ouvres() ? kLibelleTotalOuvres : kLibelleTotal;
-    }
+    SortieResume& Sortie() { return sortie_ ? *sortie_ : texte_; }
 
     Date dateDebut_;
     Date dateFin_;
-    MotifDate motif_;
     Regles regles_;
     Table tabJours_{};
     std::array<Date, kNbFeries> joursFeries_{};
     std::int32_t nbJoursTotal_ = 0;
-    Rapport rapport_;
+    ResumeAnnee resume_;
+    std::vector<FerieDate> feries_;  // reused from year to year
+    RapportTexte texte_;
+    SortieResume* sortie_ = nullptr;  // another output, during CalculerPeriode(sortie)
 };
 
 // The number of working days from `debut` to `fin`, both included (0 when

@@ -1,21 +1,24 @@
-// The holiday sets a count can use, as data: each entry is a fixed day of the
-// year or a number of days after Easter Sunday, with a short key and a French
-// name. The sets apply today's rules to every year from 1 to 9999.
+// The holidays a count can use, as data: one table of holidays by key, and one
+// table of sets, each a list of entries (a fixed day of the year, or a number
+// of days after Easter Sunday). The sets apply today's rules to every year
+// from 1 to 9999.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
 
+#include "core/Calendrier.h"
 #include "core/Paques.h"
 
 namespace ouvrables {
 
-// The holidays that a set may hold, by key. The order is the order of the keys
-// in messages and help texts.
+// The holidays a set may hold. The order is that of the keys in messages and
+// help texts.
 enum class CleFerie : std::uint8_t {
     JourDeLAn,
     VendrediSaint,
@@ -34,98 +37,110 @@ enum class CleFerie : std::uint8_t {
     SaintEtienne,
     AbolitionEsclavage,
 };
-inline constexpr std::size_t kNbCles = 16;
 
-inline constexpr std::array<std::string_view, kNbCles> kTextesCles{
-    "jour-de-l-an",       "vendredi-saint", "paques",        "lundi-de-paques",
-    "fete-du-travail",    "victoire-1945",  "ascension",     "pentecote",
-    "lundi-de-pentecote", "fete-nationale", "assomption",    "toussaint",
-    "armistice-1918",     "noel",           "saint-etienne", "abolition-esclavage"};
+struct Ferie {
+    CleFerie cle;
+    std::string_view texte;  // the key as the options write it
+    std::string_view nom;    // French name
+};
 
+inline constexpr std::array kFeries{
+    Ferie{CleFerie::JourDeLAn, "jour-de-l-an", "Jour de l'an"},
+    Ferie{CleFerie::VendrediSaint, "vendredi-saint", "Vendredi saint"},
+    Ferie{CleFerie::Paques, "paques", "Pâques"},
+    Ferie{CleFerie::LundiDePaques, "lundi-de-paques", "Lundi de Pâques"},
+    Ferie{CleFerie::FeteDuTravail, "fete-du-travail", "Fête du travail"},
+    Ferie{CleFerie::Victoire1945, "victoire-1945", "Victoire 1945"},
+    Ferie{CleFerie::Ascension, "ascension", "Ascension"},
+    Ferie{CleFerie::Pentecote, "pentecote", "Pentecôte"},
+    Ferie{CleFerie::LundiDePentecote, "lundi-de-pentecote", "Lundi de Pentecôte"},
+    Ferie{CleFerie::FeteNationale, "fete-nationale", "Fête nationale"},
+    Ferie{CleFerie::Assomption, "assomption", "Assomption"},
+    Ferie{CleFerie::Toussaint, "toussaint", "Toussaint"},
+    Ferie{CleFerie::Armistice1918, "armistice-1918", "Armistice 1918"},
+    Ferie{CleFerie::Noel, "noel", "Noël"},
+    Ferie{CleFerie::SaintEtienne, "saint-etienne", "Saint-Étienne"},
+    Ferie{CleFerie::AbolitionEsclavage, "abolition-esclavage", "Abolition de l'esclavage"},
+};
+inline constexpr std::size_t kNbCles = kFeries.size();
+static_assert(kNbCles == static_cast<std::size_t>(CleFerie::AbolitionEsclavage) + 1,
+              "one row of kFeries per CleFerie");
+
+constexpr const Ferie& FerieDe(CleFerie cle) {
+    return kFeries[static_cast<std::size_t>(cle)];
+}
 constexpr std::string_view TexteCle(CleFerie cle) {
-    return kTextesCles[static_cast<std::size_t>(cle)];
+    return FerieDe(cle).texte;
+}
+constexpr std::optional<CleFerie> CleParTexte(std::string_view texte) {
+    for (const Ferie& f : kFeries)
+        if (f.texte == texte) return f.cle;
+    return std::nullopt;
 }
 
-enum class EnsembleFeries : std::uint8_t {
-    Dix,  // the window's ten
-    Legaux,
-    AlsaceMoselle,
-    Guadeloupe,
-    Martinique,
-    Guyane,
-    LaReunion,
-    Mayotte,
-};
-inline constexpr std::size_t kNbEnsembles = 8;
-
-inline constexpr std::array<std::string_view, kNbEnsembles> kTextesEnsembles{
-    "dix",        "legaux", "alsace-moselle", "guadeloupe",
-    "martinique", "guyane", "la-reunion",     "mayotte"};
-
-constexpr std::string_view TexteEnsemble(EnsembleFeries ensemble) {
-    return kTextesEnsembles[static_cast<std::size_t>(ensemble)];
-}
-
-struct JourFixe {
-    unsigned mois;
-    unsigned jour;
-};
 struct ApresPaques {
     int jours;
 };
 
-struct EntreeFerie {
-    CleFerie cle;
-    std::variant<JourFixe, ApresPaques> quand;
-    std::string_view nom;
+// The line of the window's report after a holiday's date: " - Noël"; the New
+// Year line is followed by the day's name.
+struct LibelleRapport {
+    std::string_view texte;
+    bool suiviDuJour = false;
 };
 
-constexpr EntreeFerie Fixe(CleFerie cle, unsigned jour, unsigned mois, std::string_view nom) {
-    return {cle, JourFixe{mois, jour}, nom};
+struct EntreeFerie {
+    CleFerie cle;
+    std::variant<std::chrono::month_day, ApresPaques> quand;
+    LibelleRapport libelle{};  // only the ten of the window's report have one
+};
+
+constexpr EntreeFerie Fixe(CleFerie cle, std::chrono::month_day jour, LibelleRapport libelle = {}) {
+    return {cle, jour, libelle};
 }
-constexpr EntreeFerie Mobile(CleFerie cle, int jours, std::string_view nom) {
-    return {cle, ApresPaques{jours}, nom};
+constexpr EntreeFerie Mobile(CleFerie cle, int jours, LibelleRapport libelle = {}) {
+    return {cle, ApresPaques{jours}, libelle};
 }
 
 // The date of an entry in a year from 1 to 9999. The latest movable holiday,
 // Easter + 50, falls on 14 June at the latest, so none leaves its year.
 constexpr Date DateEntree(const EntreeFerie& entree, Annee annee) {
-    if (const auto* fixe = std::get_if<JourFixe>(&entree.quand))
-        return EncodeDate(annee, fixe->mois, fixe->jour);
+    if (const auto* fixe = std::get_if<std::chrono::month_day>(&entree.quand))
+        return Date{std::chrono::year{annee} / *fixe};
     return Paques(annee) + std::chrono::days{std::get<ApresPaques>(entree.quand).jours};
 }
 
 namespace detail {
 
 using C = CleFerie;
+using namespace std::chrono_literals;
+using std::chrono::April, std::chrono::May, std::chrono::June, std::chrono::July,
+    std::chrono::August, std::chrono::October, std::chrono::November, std::chrono::December,
+    std::chrono::January;
 
-// The window's ten: five fixed days and five that follow Easter.
+// The window's ten: five fixed days and five that follow Easter, in the order
+// of its report.
 inline constexpr std::array kDix{
-    Fixe(C::JourDeLAn, 1, 1, "Jour de l'an"),
-    Fixe(C::FeteDuTravail, 1, 5, "Fête du travail"),
-    Fixe(C::Assomption, 15, 8, "Assomption"),
-    Fixe(C::Toussaint, 1, 11, "Toussaint"),
-    Fixe(C::Noel, 25, 12, "Noël"),
-    Mobile(C::Paques, 0, "Pâques"),
-    Mobile(C::LundiDePaques, kJoursLundiPaques, "Lundi de Pâques"),
-    Mobile(C::Ascension, kJoursAscension, "Ascension"),
-    Mobile(C::Pentecote, kJoursPentecote, "Pentecôte"),
-    Mobile(C::LundiDePentecote, kJoursLundiPentecote, "Lundi de Pentecôte"),
+    Fixe(C::JourDeLAn, January / 1, {" - Jour de l'an - ", true}),
+    Fixe(C::FeteDuTravail, May / 1, {" - Fête du travail"}),
+    Fixe(C::Assomption, August / 15, {" - Assomption"}),
+    Fixe(C::Toussaint, November / 1, {" - Toussaint"}),
+    Fixe(C::Noel, December / 25, {" - Noël"}),
+    Mobile(C::Paques, 0, {" - Pâques"}),
+    Mobile(C::LundiDePaques, kJoursLundiPaques, {" - Lundi de pâques"}),
+    Mobile(C::Ascension, kJoursAscension, {" - Ascension"}),
+    Mobile(C::Pentecote, kJoursPentecote, {" - Pentecôte"}),
+    Mobile(C::LundiDePentecote, kJoursLundiPentecote, {" - Lundi de Pentecôte"}),
 };
 
 // The eleven public holidays of the labour code, article L3133-1.
 inline constexpr std::array kLegaux{
-    Fixe(C::JourDeLAn, 1, 1, "Jour de l'an"),
-    Mobile(C::LundiDePaques, kJoursLundiPaques, "Lundi de Pâques"),
-    Fixe(C::FeteDuTravail, 1, 5, "Fête du travail"),
-    Fixe(C::Victoire1945, 8, 5, "Victoire 1945"),
-    Mobile(C::Ascension, kJoursAscension, "Ascension"),
-    Mobile(C::LundiDePentecote, kJoursLundiPentecote, "Lundi de Pentecôte"),
-    Fixe(C::FeteNationale, 14, 7, "Fête nationale"),
-    Fixe(C::Assomption, 15, 8, "Assomption"),
-    Fixe(C::Toussaint, 1, 11, "Toussaint"),
-    Fixe(C::Armistice1918, 11, 11, "Armistice 1918"),
-    Fixe(C::Noel, 25, 12, "Noël"),
+    Fixe(C::JourDeLAn, January / 1),       Mobile(C::LundiDePaques, kJoursLundiPaques),
+    Fixe(C::FeteDuTravail, May / 1),       Fixe(C::Victoire1945, May / 8),
+    Mobile(C::Ascension, kJoursAscension), Mobile(C::LundiDePentecote, kJoursLundiPentecote),
+    Fixe(C::FeteNationale, July / 14),     Fixe(C::Assomption, August / 15),
+    Fixe(C::Toussaint, November / 1),      Fixe(C::Armistice1918, November / 11),
+    Fixe(C::Noel, December / 25),
 };
 
 // The legal holidays followed by the regional ones.
@@ -138,45 +153,124 @@ constexpr auto LegauxEt(const std::array<EntreeFerie, N>& regionaux) {
     return entrees;
 }
 
-inline constexpr EntreeFerie kVendrediSaint = Mobile(C::VendrediSaint, -2, "Vendredi saint");
+inline constexpr EntreeFerie kVendrediSaint = Mobile(C::VendrediSaint, -2);
 
-// The day of the abolition of slavery in each overseas department, set by
-// decree no. 83-1003 of 23 November 1983 (amended for Mayotte in 2013).
-constexpr EntreeFerie Abolition(unsigned jour, unsigned mois) {
-    return Fixe(C::AbolitionEsclavage, jour, mois, "Abolition de l'esclavage");
+// The day of the abolition of slavery in each overseas department and
+// collectivity: decree no. 83-1003 of 23 November 1983, as amended. Decree
+// no. 2012-553 of 23 April 2012 added Saint-Barthélemy (9 October) and
+// Saint-Martin (then 27 May); Saint-Martin's day has been 28 May since the
+// amendment that followed its territorial council's deliberation of
+// 5 November 2015, observed from 2018.
+constexpr EntreeFerie Abolition(std::chrono::month_day jour) {
+    return Fixe(C::AbolitionEsclavage, jour);
 }
 
 // Alsace and Moselle add Good Friday and 26 December: labour code, article L3134-13.
 inline constexpr auto kAlsaceMoselle =
-    LegauxEt(std::array{kVendrediSaint, Fixe(C::SaintEtienne, 26, 12, "Saint-Étienne")});
-inline constexpr auto kGuadeloupe = LegauxEt(std::array{kVendrediSaint, Abolition(27, 5)});
-inline constexpr auto kMartinique = LegauxEt(std::array{kVendrediSaint, Abolition(22, 5)});
-inline constexpr auto kGuyane = LegauxEt(std::array{Abolition(10, 6)});
-inline constexpr auto kLaReunion = LegauxEt(std::array{Abolition(20, 12)});
-inline constexpr auto kMayotte = LegauxEt(std::array{Abolition(27, 4)});
+    LegauxEt(std::array{kVendrediSaint, Fixe(C::SaintEtienne, December / 26)});
+inline constexpr auto kGuadeloupe = LegauxEt(std::array{kVendrediSaint, Abolition(May / 27)});
+inline constexpr auto kMartinique = LegauxEt(std::array{kVendrediSaint, Abolition(May / 22)});
+inline constexpr auto kGuyane = LegauxEt(std::array{Abolition(June / 10)});
+inline constexpr auto kLaReunion = LegauxEt(std::array{Abolition(December / 20)});
+inline constexpr auto kMayotte = LegauxEt(std::array{Abolition(April / 27)});
+inline constexpr auto kSaintBarthelemy = LegauxEt(std::array{Abolition(October / 9)});
+inline constexpr auto kSaintMartin = LegauxEt(std::array{Abolition(May / 28)});
 
 }  // namespace detail
 
-constexpr std::span<const EntreeFerie> EntreesDe(EnsembleFeries ensemble) {
-    switch (ensemble) {
-        case EnsembleFeries::Dix:
-            return detail::kDix;
-        case EnsembleFeries::Legaux:
-            return detail::kLegaux;
-        case EnsembleFeries::AlsaceMoselle:
-            return detail::kAlsaceMoselle;
-        case EnsembleFeries::Guadeloupe:
-            return detail::kGuadeloupe;
-        case EnsembleFeries::Martinique:
-            return detail::kMartinique;
-        case EnsembleFeries::Guyane:
-            return detail::kGuyane;
-        case EnsembleFeries::LaReunion:
-            return detail::kLaReunion;
-        case EnsembleFeries::Mayotte:
-            return detail::kMayotte;
+// A set by its index in kEnsembles.
+enum class EnsembleFeries : std::uint8_t {
+    Dix,
+    Legaux,
+    AlsaceMoselle,
+    Guadeloupe,
+    Martinique,
+    Guyane,
+    LaReunion,
+    Mayotte,
+    SaintBarthelemy,
+    SaintMartin,
+};
+
+struct Ensemble {
+    EnsembleFeries id;
+    std::string_view texte;  // the set as the options write it
+    std::string_view nom;    // French name, as the window lists it
+    std::string_view aide;   // what it holds, for the help texts
+    std::span<const EntreeFerie> entrees;
+};
+
+inline constexpr std::array kEnsembles{
+    Ensemble{EnsembleFeries::Dix, "dix", "les dix",
+             "les dix de la fenêtre : 1er janvier, 1er mai, 15 août, 1er novembre, "
+             "25 décembre, Pâques, lundi de Pâques, Ascension, Pentecôte, lundi de Pentecôte",
+             detail::kDix},
+    Ensemble{EnsembleFeries::Legaux, "legaux", "les onze jours fériés légaux",
+             "les onze du code du travail (art. L3133-1)", detail::kLegaux},
+    Ensemble{EnsembleFeries::AlsaceMoselle, "alsace-moselle", "Alsace-Moselle",
+             "legaux, vendredi saint et 26 décembre", detail::kAlsaceMoselle},
+    Ensemble{EnsembleFeries::Guadeloupe, "guadeloupe", "Guadeloupe",
+             "legaux, vendredi saint et 27 mai", detail::kGuadeloupe},
+    Ensemble{EnsembleFeries::Martinique, "martinique", "Martinique",
+             "legaux, vendredi saint et 22 mai", detail::kMartinique},
+    Ensemble{EnsembleFeries::Guyane, "guyane", "Guyane", "legaux et 10 juin", detail::kGuyane},
+    Ensemble{EnsembleFeries::LaReunion, "la-reunion", "La Réunion", "legaux et 20 décembre",
+             detail::kLaReunion},
+    Ensemble{EnsembleFeries::Mayotte, "mayotte", "Mayotte", "legaux et 27 avril", detail::kMayotte},
+    Ensemble{EnsembleFeries::SaintBarthelemy, "saint-barthelemy", "Saint-Barthélemy",
+             "legaux et 9 octobre", detail::kSaintBarthelemy},
+    Ensemble{EnsembleFeries::SaintMartin, "saint-martin", "Saint-Martin", "legaux et 28 mai",
+             detail::kSaintMartin},
+};
+inline constexpr std::size_t kNbEnsembles = kEnsembles.size();
+
+consteval bool EnsemblesEnOrdre() {
+    for (std::size_t i = 0; i < kNbEnsembles; ++i) {
+        const Ensemble& e = kEnsembles[i];
+        if (static_cast<std::size_t>(e.id) != i || e.texte.empty() || e.nom.empty() ||
+            e.aide.empty() || e.entrees.empty())
+            return false;
     }
-    return {};
+    for (std::size_t i = 0; i < kNbCles; ++i)
+        if (static_cast<std::size_t>(kFeries[i].cle) != i || kFeries[i].texte.empty() ||
+            kFeries[i].nom.empty())
+            return false;
+    return true;
+}
+static_assert(EnsemblesEnOrdre(), "each set and key at its enum's index, every text given");
+
+constexpr const Ensemble& EnsembleDe(EnsembleFeries ensemble) {
+    return kEnsembles[static_cast<std::size_t>(ensemble)];
+}
+constexpr std::string_view TexteEnsemble(EnsembleFeries ensemble) {
+    return EnsembleDe(ensemble).texte;
+}
+constexpr std::span<const EntreeFerie> EntreesDe(EnsembleFeries ensemble) {
+    return EnsembleDe(ensemble).entrees;
+}
+constexpr std::optional<EnsembleFeries> EnsembleParTexte(std::string_view texte) {
+    for (const Ensemble& e : kEnsembles)
+        if (e.texte == texte) return e.id;
+    return std::nullopt;
+}
+
+// The texts of the sets and of the keys, in table order, for messages and help.
+inline constexpr auto kTextesEnsembles = [] {
+    std::array<std::string_view, kNbEnsembles> textes{};
+    for (std::size_t i = 0; i < kNbEnsembles; ++i) textes[i] = kEnsembles[i].texte;
+    return textes;
+}();
+inline constexpr auto kTextesCles = [] {
+    std::array<std::string_view, kNbCles> textes{};
+    for (std::size_t i = 0; i < kNbCles; ++i) textes[i] = kFeries[i].texte;
+    return textes;
+}();
+
+// Whether a set holds a holiday.
+constexpr bool Contient(EnsembleFeries ensemble, CleFerie cle) {
+    for (const EntreeFerie& e : EntreesDe(ensemble))
+        if (e.cle == cle) return true;
+    return false;
 }
 
 }  // namespace ouvrables

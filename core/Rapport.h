@@ -8,6 +8,7 @@
 // offsets, so that its memory does not grow with the report.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -86,7 +87,12 @@ class Rapport {
         if (!texte.empty()) std::memcpy(Place(texte.size()), texte.data(), texte.size());
         taille_ += texte.size();
     }
-    void Ecrire(long long nombre) { taille_ += EcrireDecimal(nombre, Place(kChiffresMax)); }
+    // Integers in plain decimal; a char or a bool is no number, so it is refused.
+    template <std::integral Entier>
+    requires(!std::same_as<Entier, char> &&
+             !std::same_as<Entier, bool>) void Ecrire(Entier nombre) {
+        taille_ += EcrireDecimal(static_cast<long long>(nombre), Place(kChiffresMax));
+    }
     void Ecrire(const DateEcrite& date) {
         taille_ += date.motif.Ecrire(date.date, Place(date.motif.LongueurMax()));
     }

@@ -6,24 +6,14 @@
 #include <QLocale>
 #include <QString>
 #include <QTextCharFormat>
-#include <string_view>
 
 #include "core/Calendrier.h"
-#include "core/JoursFeries.h"
+#include "core/Regles.h"
 #include "ui/ConversionDate.h"
 
 namespace ouvrables {
 
 namespace {
-
-// The name of a holiday from its report label: " - Noël" gives "Noël",
-// " - Jour de l'an - " gives "Jour de l'an".
-QString NomDuFerie(std::string_view libelle) {
-    constexpr std::string_view kTiret = " - ";
-    if (libelle.starts_with(kTiret)) libelle.remove_prefix(kTiret.size());
-    if (libelle.ends_with(kTiret)) libelle.remove_suffix(kTiret.size());
-    return QString::fromUtf8(libelle.data(), static_cast<qsizetype>(libelle.size()));
-}
 
 // Qt's colour for weekend days.
 QTextCharFormat FormatNonOuvrable() {
@@ -41,10 +31,10 @@ void MarquerFeries(QCalendarWidget& calendrier, int annee) {
     ferie.setFontWeight(QFont::Bold);
     for (int a = annee - 1; a <= annee + 1; ++a) {
         if (a < kAnneeMin || a > kAnneeMax) continue;
-        const auto dates = FeriesDe(static_cast<Annee>(a));
-        for (std::size_t k = 0; k < dates.size(); ++k) {
-            ferie.setToolTip(NomDuFerie(TableFeries[k].libelle));
-            calendrier.setDateTextFormat(VersQDate(dates[k]), ferie);
+        for (const FerieDate& f : FeriesActifs(static_cast<Annee>(a), Regles{})) {
+            ferie.setToolTip(
+                QString::fromUtf8(f.Nom().data(), static_cast<qsizetype>(f.Nom().size())));
+            calendrier.setDateTextFormat(VersQDate(f.date), ferie);
         }
     }
 }

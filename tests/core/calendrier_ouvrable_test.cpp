@@ -57,11 +57,14 @@ TEST(CalendrierOuvrable, RandomPeriodsAgreeWithTheReport) {
             variantes.push_back(ReglesDe(ensemble, semaine));
             Regles autre = variantes.back();
             if (ensemble % 3 == 0) {
-                autre.ajoutes = {{0, 6, 10}, {2024, 3, 4}};
+                autre.ajoutes = {{0, std::chrono::June / 10}, {2024, std::chrono::March / 4}};
                 autre.Retirer(CleFerie::LundiDePentecote);
                 variantes.push_back(autre);
             } else if (ensemble % 3 == 1) {
-                autre.ajoutes = {{0, 6, 10}, {0, 7, 1}, {0, 10, 2}, {2024, 3, 4}};
+                autre.ajoutes = {{0, std::chrono::June / 10},
+                                 {0, std::chrono::July / 1},
+                                 {0, std::chrono::October / 2},
+                                 {2024, std::chrono::March / 4}};
                 variantes.push_back(autre);
             }
         }
@@ -105,7 +108,7 @@ TEST(CalendrierOuvrable, DeadlinesEndACountOfN) {
     std::uniform_int_distribution<int> loin{-4'000'000, 4'000'000};
     Regles ouvres =
         ReglesDe(static_cast<std::size_t>(EnsembleFeries::AlsaceMoselle), Semaine::LundiVendredi);
-    ouvres.ajoutes = {{0, 6, 10}};
+    ouvres.ajoutes = {{0, std::chrono::June / 10}};
     for (const Regles& regles : {Regles{}, ouvres}) {
         const CalendrierOuvrable calendrier{regles};
         for (int essai = 0; essai < 2000; ++essai) {

@@ -111,7 +111,7 @@ int OuvresParMarche(Annee annee, const Regles& regles) {
     int n = 0;
     const Date fin = EncodeDate(annee, 12, 31);
     for (Date d = EncodeDate(annee, 1, 1); d <= fin; d += days{1})
-        n += regles.JourTravaille(JourSemaine(d)) && !feries.contains(d);
+        n += regles.JourTravaille(std::chrono::weekday{d}) && !feries.contains(d);
     return n;
 }
 
@@ -165,25 +165,27 @@ const CasVariante kVariantes[] = {
      Avec(E::Legaux), EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 304},
     {"Whit Monday worked (solidarity day)", Sans(kOuvres, CleFerie::LundiDePentecote),
      EncodeDate(2024, 5, 20), EncodeDate(2024, 5, 20), 1},
-    {"10 June every year, a Tuesday in 2025", Plus(kOuvres, {0, 6, 10}), EncodeDate(2025, 6, 9),
-     EncodeDate(2025, 6, 13), 3},
-    {"10 June 2025 only", Plus(kOuvres, {2025, 6, 10}), EncodeDate(2025, 6, 10),
+    {"10 June every year, a Tuesday in 2025", Plus(kOuvres, {0, std::chrono::June / 10}),
+     EncodeDate(2025, 6, 9), EncodeDate(2025, 6, 13), 3},
+    {"10 June 2025 only", Plus(kOuvres, {2025, std::chrono::June / 10}), EncodeDate(2025, 6, 10),
      EncodeDate(2025, 6, 10), 0},
-    {"10 June 2025 only: 10 June 2026 works", Plus(kOuvres, {2025, 6, 10}), EncodeDate(2026, 6, 8),
-     EncodeDate(2026, 6, 12), 5},
-    {"29 February every year: none in 2023", Plus(kOuvres, {0, 2, 29}), EncodeDate(2023, 2, 27),
-     EncodeDate(2023, 3, 3), 5},
-    {"29 February every year: a Thursday in 2024", Plus(kOuvres, {0, 2, 29}),
+    {"10 June 2025 only: 10 June 2026 works", Plus(kOuvres, {2025, std::chrono::June / 10}),
+     EncodeDate(2026, 6, 8), EncodeDate(2026, 6, 12), 5},
+    {"29 February every year: none in 2023", Plus(kOuvres, {0, std::chrono::February / 29}),
+     EncodeDate(2023, 2, 27), EncodeDate(2023, 3, 3), 5},
+    {"29 February every year: a Thursday in 2024", Plus(kOuvres, {0, std::chrono::February / 29}),
      EncodeDate(2024, 2, 26), EncodeDate(2024, 3, 1), 4},
     {"two one-off days in one year, one in the next",
-     Plus(Plus(Plus(kOuvres, {2025, 6, 10}), {2025, 6, 11}), {2026, 6, 10}), EncodeDate(2025, 6, 9),
-     EncodeDate(2025, 6, 13), 2},
-    {"an extra day on 14 July counts once", Plus(kOuvres, {0, 7, 14}), EncodeDate(2025, 7, 14),
-     EncodeDate(2025, 7, 14), 0},
-    {"an extra day on a Sunday changes nothing", Plus(kOuvres, {2025, 7, 13}),
+     Plus(Plus(Plus(kOuvres, {2025, std::chrono::June / 10}), {2025, std::chrono::June / 11}),
+          {2026, std::chrono::June / 10}),
+     EncodeDate(2025, 6, 9), EncodeDate(2025, 6, 13), 2},
+    {"an extra day on 14 July counts once", Plus(kOuvres, {0, std::chrono::July / 14}),
+     EncodeDate(2025, 7, 14), EncodeDate(2025, 7, 14), 0},
+    {"an extra day on a Sunday changes nothing", Plus(kOuvres, {2025, std::chrono::July / 13}),
      EncodeDate(2025, 7, 7), EncodeDate(2025, 7, 13), 5},
-    {"an extra day on a Saturday counts in jours ouvrables", Plus(Regles{}, {2025, 7, 12}),
-     EncodeDate(2025, 7, 7), EncodeDate(2025, 7, 13), 5},
+    {"an extra day on a Saturday counts in jours ouvrables",
+     Plus(Regles{}, {2025, std::chrono::July / 12}), EncodeDate(2025, 7, 7),
+     EncodeDate(2025, 7, 13), 5},
     {"Ascension on 1 May 2008 counts once", Avec(E::Legaux), EncodeDate(2008, 5, 1),
      EncodeDate(2008, 5, 1), 0},
 };

@@ -49,7 +49,7 @@ const QStringList kNoms = {QStringLiteral("Jour de l'an"),
                            QStringLiteral("Toussaint"),
                            QStringLiteral("Noël"),
                            QStringLiteral("Pâques"),
-                           QStringLiteral("Lundi de pâques"),
+                           QStringLiteral("Lundi de Pâques"),
                            QStringLiteral("Ascension"),
                            QStringLiteral("Pentecôte"),
                            QStringLiteral("Lundi de Pentecôte")};
@@ -198,7 +198,7 @@ class CalendrierTest : public QObject {
         QCalendarWidget* calendrier = Selecteur(QStringLiteral("DTP_Debut"))->calendarWidget();
         calendrier->showNextMonth();  // January 2013
         QCOMPARE(calendrier->dateTextFormat(QDate(2013, 4, 1)).toolTip(),
-                 QStringLiteral("Lundi de pâques"));
+                 QStringLiteral("Lundi de Pâques"));
         calendrier->showNextYear();  // January 2014
         QCOMPARE(calendrier->dateTextFormat(QDate(2014, 4, 20)).toolTip(),
                  QStringLiteral("Pâques"));
