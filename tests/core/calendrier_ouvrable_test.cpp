@@ -25,7 +25,7 @@ Regles ReglesDe(std::size_t ensemble, Semaine semaine) {
 }
 
 std::string Nom(const Regles& regles) {
-    return std::string(TexteEnsemble(regles.feries)) + (regles.Ouvres() ? " lun-ven" : " lun-sam");
+    return std::string(TexteEnsemble(regles.feries)) + ' ' + TexteSemaine(regles.semaine);
 }
 
 TEST(CalendrierOuvrable, EveryYearAgreesWithTheReportUnderEachSetAndWeek) {

@@ -2,6 +2,7 @@
 // calendar, and counts against a day-by-day walk over every year.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,35 +107,50 @@ TEST(Ensembles, TenSetMatchesTheWindowsTable) {
 
 // Days of the year on working weekdays that are not holidays, by walking them.
 int OuvresParMarche(Annee annee, const Regles& regles) {
-    std::set<Date> feries;
-    for (const FerieDate& f : FeriesActifs(annee, regles)) feries.insert(f.date);
+    std::vector<Date> feries;
+    for (const FerieDate& f : FeriesActifs(annee, regles)) feries.push_back(f.date);
     int n = 0;
     const Date fin = EncodeDate(annee, 12, 31);
     for (Date d = EncodeDate(annee, 1, 1); d <= fin; d += days{1})
-        n += regles.JourTravaille(std::chrono::weekday{d}) && !feries.contains(d);
+        n += regles.JourTravaille(std::chrono::weekday{d}) &&
+             !std::binary_search(feries.begin(), feries.end(), d);
     return n;
 }
 
-// Every year, each set and each week: the constant-time count and the year
-// table of the report both give the walk's figure.
-TEST(Ensembles, EveryYearCountMatchesAWalkOfItsDays) {
-    for (std::size_t e = 0; e < kNbEnsembles; ++e) {
-        for (const Semaine semaine : {Semaine::LundiSamedi, Semaine::LundiVendredi}) {
-            const Regles regles = Avec(static_cast<E>(e), semaine);
-            const CalendrierOuvrable calendrier{regles};
-            CompteurJours compteur{EncodeDate(kAnneeMin, 1, 1), EncodeDate(kAnneeMax, 12, 31),
-                                   MotifDate::ParDefaut(), regles};
-            compteur.EcrireVers([](std::string_view) { return true; });
-            for (int y = kAnneeMin; y <= kAnneeMax; ++y) {
-                const auto annee = static_cast<Annee>(y);
-                const int attendu = OuvresParMarche(annee, regles);
-                compteur.Calculer(annee);
-                compteur.List_jour_feries(annee);
-                ASSERT_EQ(compteur.SommeTabJours(), attendu) << TexteEnsemble(regles.feries) << y;
-                ASSERT_EQ(calendrier.Compter(EncodeDate(y, 1, 1), EncodeDate(y, 12, 31)), attendu)
-                    << TexteEnsemble(regles.feries) << ' ' << y;
-            }
-        }
+// Every year: the constant-time count and the year table of the report both
+// give the walk's figure.
+void CompterChaqueAnnee(const Regles& regles) {
+    const CalendrierOuvrable calendrier{regles};
+    CompteurJours compteur{EncodeDate(kAnneeMin, 1, 1), EncodeDate(kAnneeMax, 12, 31),
+                           MotifDate::ParDefaut(), regles};
+    compteur.EcrireVers([](std::string_view) { return true; });
+    const std::string nom = std::string(TexteEnsemble(regles.feries)) + ' ' +
+                            TexteSemaine(regles.semaine);
+    for (int y = kAnneeMin; y <= kAnneeMax; ++y) {
+        const auto annee = static_cast<Annee>(y);
+        const int attendu = OuvresParMarche(annee, regles);
+        compteur.Calculer(annee);
+        compteur.List_jour_feries(annee);
+        ASSERT_EQ(compteur.SommeTabJours(), attendu) << nom << ' ' << y;
+        ASSERT_EQ(calendrier.Compter(EncodeDate(y, 1, 1), EncodeDate(y, 12, 31)), attendu)
+            << nom << ' ' << y;
+    }
+}
+
+TEST(Ensembles, EveryYearCountMatchesAWalkOfItsDaysUnderEachSet) {
+    for (std::size_t e = 0; e < kNbEnsembles; ++e)
+        for (const Semaine semaine : {Semaine::LundiSamedi, Semaine::LundiVendredi})
+            CompterChaqueAnnee(Avec(static_cast<E>(e), semaine));
+}
+
+// Part-time and shop weeks, a week of Sundays alone and the whole week.
+TEST(Ensembles, EveryYearCountMatchesAWalkOfItsDaysUnderAnyWeek) {
+    for (const char* texte :
+         {"lun-jeu", "mar-sam", "lun,mar,jeu,ven", "mer", "dim", "sam,dim", "lun-dim", "ven-dim"}) {
+        const LectureSemaine lue = LireSemaine(texte);
+        ASSERT_EQ(lue.refus, RefusSemaine::Aucun) << texte;
+        for (const E ensemble : {E::Dix, E::Legaux, E::AlsaceMoselle})
+            CompterChaqueAnnee(Avec(ensemble, lue.semaine));
     }
 }
 
