@@ -86,6 +86,15 @@ const CasEnsemble kEnsembles[] = {
      2008,
      {"01-01", "03-24", "04-27", "05-01", "05-01", "05-08", "05-12", "07-14", "08-15", "11-01",
       "11-11", "12-25"}},
+    // Decree no. 83-1003 as amended: 9 October, 28 May.
+    {E::SaintBarthelemy,
+     2025,
+     {"01-01", "04-21", "05-01", "05-08", "05-29", "06-09", "07-14", "08-15", "10-09", "11-01",
+      "11-11", "12-25"}},
+    {E::SaintMartin,
+     2025,
+     {"01-01", "04-21", "05-01", "05-08", "05-28", "05-29", "06-09", "07-14", "08-15", "11-01",
+      "11-11", "12-25"}},
 };
 
 TEST(Ensembles, HolidayDatesMatchTheCalendar) {
@@ -204,6 +213,11 @@ const CasVariante kVariantes[] = {
      EncodeDate(2025, 7, 13), 5},
     {"Ascension on 1 May 2008 counts once", Avec(E::Legaux), EncodeDate(2008, 5, 1),
      EncodeDate(2008, 5, 1), 0},
+    // 2024 by a separate script: the legal eleven less those on days off.
+    {"a four-day week, Monday to Thursday, 2024", Avec(E::Legaux, LireSemaine("lun-jeu").semaine),
+     EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 201},
+    {"a shop week, Tuesday to Saturday, 2024", Avec(E::Legaux, LireSemaine("mar-sam").semaine),
+     EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 255},
 };
 
 TEST(Variantes, CountsUnderOtherRules) {
@@ -212,6 +226,75 @@ TEST(Variantes, CountsUnderOtherRules) {
         CompteurJours compteur{cas.debut, cas.fin, MotifDate::ParDefaut(), cas.regles};
         compteur.CalculerPeriode();
         EXPECT_EQ(compteur.NbJoursTotal(), cas.total) << cas.quoi;
+    }
+}
+
+struct CasSemaine {
+    std::string_view texte;
+    std::string_view ecrite;  // as TexteSemaine writes it back; empty when refused
+    RefusSemaine refus;
+    std::string_view element;
+};
+
+const CasSemaine kSemaines[] = {
+    {"lun-sam", "lun-sam", RefusSemaine::Aucun, ""},
+    {"lun-ven", "lun-ven", RefusSemaine::Aucun, ""},
+    {"lun,mar,jeu,ven", "lun,mar,jeu,ven", RefusSemaine::Aucun, ""},
+    {"jeu,lun,ven,mar", "lun,mar,jeu,ven", RefusSemaine::Aucun, ""},
+    {"lun,mar,mer", "lun-mer", RefusSemaine::Aucun, ""},
+    {"lun-mar,sam-dim", "lun,mar,sam,dim", RefusSemaine::Aucun, ""},
+    {"mar-sam,lun", "lun-sam", RefusSemaine::Aucun, ""},
+    {"lun-dim", "lun-dim", RefusSemaine::Aucun, ""},
+    {"dim", "dim", RefusSemaine::Aucun, ""},
+    {"", "", RefusSemaine::Vide, ""},
+    {",", "", RefusSemaine::Vide, ""},
+    {"lundi", "", RefusSemaine::JourInconnu, "lundi"},
+    {"lun,Mar", "", RefusSemaine::JourInconnu, "Mar"},
+    {"lun-", "", RefusSemaine::JourInconnu, "lun-"},
+    {"lun-mar-mer", "", RefusSemaine::JourInconnu, "lun-mar-mer"},
+    {"sam-lun", "", RefusSemaine::IntervalleInverse, "sam-lun"},
+    {"dim-lun", "", RefusSemaine::IntervalleInverse, "dim-lun"},
+};
+
+TEST(Semaines, ReadAndWrittenBack) {
+    for (const CasSemaine& cas : kSemaines) {
+        const LectureSemaine lue = LireSemaine(cas.texte);
+        EXPECT_EQ(lue.refus, cas.refus) << cas.texte;
+        EXPECT_EQ(lue.element, cas.element) << cas.texte;
+        if (cas.refus == RefusSemaine::Aucun) EXPECT_EQ(TexteSemaine(lue.semaine), cas.ecrite);
+    }
+    EXPECT_EQ(LireSemaine("lun-sam").semaine, Semaine::LundiSamedi);
+    EXPECT_EQ(LireSemaine("lun-ven").semaine, Semaine::LundiVendredi);
+}
+
+// Under a week other than Monday to Saturday, each day off but Sunday gets
+// its line after the Sundays', in week order. 2024 starts on a Monday and
+// has 366 days: 53 Mondays and Tuesdays, 52 of every other day.
+TEST(Semaines, ReportListsEachDayOffInWeekOrder) {
+    struct Cas {
+        std::string_view semaine;
+        std::vector<std::string> lignes;  // after the first Sunday's lines
+    };
+    const Cas cas[] = {
+        {"lun-ven", {"52 Dimanches dans l'année", "52 Samedis dans l'année"}},
+        {"lun-jeu",
+         {"52 Dimanches dans l'année", "52 Vendredis dans l'année", "52 Samedis dans l'année"}},
+        {"mar-sam", {"52 Dimanches dans l'année", "53 Lundis dans l'année"}},
+        {"lun-dim", {"52 Dimanches dans l'année"}},
+        {"sam,dim",
+         {"52 Dimanches dans l'année", "53 Lundis dans l'année", "53 Mardis dans l'année",
+          "52 Mercredis dans l'année", "52 Jeudis dans l'année", "52 Vendredis dans l'année"}},
+    };
+    for (const Cas& c : cas) {
+        Regles regles;
+        regles.semaine = LireSemaine(c.semaine).semaine;
+        CompteurJours compteur{EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31),
+                               MotifDate::ParDefaut(), regles};
+        compteur.Calculer(2024);
+        std::vector<std::string> lignes = compteur.LeRapport().Lignes();
+        ASSERT_GE(lignes.size(), 3U) << c.semaine;
+        lignes.erase(lignes.begin(), lignes.begin() + 3);
+        EXPECT_EQ(lignes, c.lignes) << c.semaine;
     }
 }
 
