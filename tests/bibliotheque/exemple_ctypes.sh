@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the README's Python ctypes example against the library just built,
 # and compares what it prints with the output the README shows after it.
-# usage: exemple_ctypes.sh README LIBRARY_DIR
+# usage: exemple_ctypes.sh README LIBRARY_DIR PYTHON3
 set -euo pipefail
 readme=$1
 export LD_LIBRARY_PATH=$2
@@ -15,6 +15,6 @@ awk -v py="$travail/exemple.py" -v sortie="$travail/attendu" '
   dans { print > dans }' "$readme"
 [ -s "$travail/exemple.py" ] && [ -s "$travail/attendu" ] ||
   { echo "exemple ctypes introuvable dans $readme" >&2; exit 1; }
-python3 "$travail/exemple.py" >"$travail/obtenu"
+"$3" "$travail/exemple.py" >"$travail/obtenu"
 diff -u "$travail/attendu" "$travail/obtenu"
 echo "exemple ctypes du README : sortie attendue"
