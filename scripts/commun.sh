@@ -8,7 +8,8 @@ PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
 # engines the extensions load into (the sqlite3 shell, Python's sqlite3
 # module, a throw-away PostgreSQL 15 cluster from pg_virtualenv); pkg-config
 # for a program built against the installed library.
-PAQUETS_TESTS=(devscripts valgrind sqlite3 python3 postgresql-15 postgresql-common pkgconf)
+PAQUETS_TESTS=(devscripts valgrind sqlite3 python3 python3-psycopg2 postgresql-15 postgresql-common
+  pkgconf)
 # What the tests of the manual pages and the metadata use.
 PAQUETS_DOCUMENTATION=(mandoc appstream)
 # What ./paquet adds to build and check the Debian package; with the lists
