@@ -33,15 +33,16 @@ Resultat<o::Date> Jour(Date date) {
 Regles::Regles()
     : calendrier_(std::make_shared<const Calendrier>(Calendrier{o::CalendrierParDefaut()})) {}
 
-Regles::Regles(std::shared_ptr<const Calendrier> calendrier) : calendrier_(std::move(calendrier)) {}
-
 Resultat<Regles> Regles::Lire(std::string_view texte) {
     auto lu = o::LireRegles(texte);
     if (auto* erreur = std::get_if<o::ErreurRegles>(&lu))
         return Resultat<Regles>::Erreur(std::move(erreur->message));
     const o::Regles& regles = std::get<o::Regles>(lu);
     if (regles.ParDefaut()) return Regles{};
-    return Regles{std::make_shared<const Calendrier>(Calendrier{o::CalendrierOuvrable{regles}})};
+    Regles lues;
+    lues.calendrier_ =
+        std::make_shared<const Calendrier>(Calendrier{o::CalendrierOuvrable{regles}});
+    return lues;
 }
 
 std::string Regles::Texte() const {

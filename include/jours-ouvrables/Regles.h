@@ -55,7 +55,6 @@ class JOURS_OUVRABLES_API Regles {
 
   private:
     struct Calendrier;
-    explicit Regles(std::shared_ptr<const Calendrier> calendrier);
     std::shared_ptr<const Calendrier> calendrier_;
 };
 
