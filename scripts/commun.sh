@@ -18,7 +18,7 @@ PAQUETS_DOCUMENTATION=(mandoc appstream)
 PAQUETS_PAQUET=(build-essential devscripts debhelper lintian)
 # What the benchmarks use beyond the build: GNU time, for a child's peak
 # memory; the engines the extensions are measured in.
-PAQUETS_BANCS=(time sqlite3 postgresql-15 postgresql-common)
+PAQUETS_BANCS=(time python3 python3-psycopg2 postgresql-15 postgresql-common)
 
 # construire DOSSIER [cmake options...]
 construire() {
