@@ -1,9 +1,10 @@
 # Shared by the scripts at the root: the packages of the build and the tests,
 # and a configure-and-build step. Sourced, not run.
 
+# make runs PGXS, which builds the PostgreSQL extension.
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
   qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils
-  libsqlite3-dev postgresql-server-dev-15)
+  libsqlite3-dev postgresql-server-dev-15 make)
 # What the tests use beyond the build: hardening-check, memcheck; the real
 # engines the extensions load into (the sqlite3 shell, Python's sqlite3
 # module, a throw-away PostgreSQL 15 cluster from pg_virtualenv); pkg-config
