@@ -20,5 +20,6 @@ printf "LD_LIBRARY_PATH = '%s'\n" "$bibliotheque" >"$travail/environnement"
 # A free port: the cluster's own folder (-t) does not know of other clusters.
 PGPORT=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 export PGPORT
-pg_virtualenv -t -v 15 -c "--environment=$travail/environnement" \
+# UTF-8 whatever the caller's locale.
+pg_virtualenv -t -v 15 -c "--environment=$travail/environnement" -i "--encoding=UTF8 --locale=C.UTF-8" \
   -o "extension_destdir=$travail/destdir" -o "listen_addresses=localhost" "$@"

@@ -4,12 +4,16 @@
  *
  * A call site reads its rules text once and keeps the handle in fn_extra,
  * in the function's memory context, which frees the handle when it goes;
- * a rules argument that changes from row to row is read again. */
+ * a rules argument that changes from row to row is read again.
+ *
+ * The library speaks UTF-8: rules texts go to it in UTF-8, and its names
+ * and messages come back into the database's encoding. */
 #include "postgres.h"
 
 #include "datatype/timestamp.h"
 #include "fmgr.h"
 #include "funcapi.h"
+#include "mb/pg_wchar.h"
 #include "utils/builtins.h"
 #include "utils/date.h"
 #include "utils/datetime.h"
@@ -28,6 +32,15 @@ PG_FUNCTION_INFO_V1(feries);
 /* The largest |N| of a deadline, as the report tool takes it. */
 #define DECALAGE_MAX 4000000
 
+/* A UTF-8 text in the database's encoding. */
+static char *vers_base(const char *utf8) {
+    return pg_any_to_server(utf8, (int)strlen(utf8), PG_UTF8);
+}
+
+/* Raises an error whose message, written in UTF-8, is given as to psprintf. */
+#define ERREUR(code, ...)                                                                  \
+    ereport(ERROR, (errcode(code), errmsg("%s", vers_base(psprintf(__VA_ARGS__)))))
+
 typedef struct ReglesGardees {
     char *texte; /* the text read, NUL-terminated, in the function's context */
     int longueur;
@@ -44,11 +57,11 @@ static void liberer_regles(void *arg) {
 static jo_regles *lire_regles(const char *texte) {
     jo_regles *regles = jo_regles_lire(texte);
     char *message;
-    if (regles == NULL) ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("mémoire insuffisante")));
+    if (regles == NULL) ERREUR(ERRCODE_OUT_OF_MEMORY, "mémoire insuffisante");
     if (jo_regles_statut(regles) == JO_OK) return regles;
     message = pstrdup(jo_regles_message(regles));
     jo_regles_liberer(regles);
-    ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE), errmsg("%s", message)));
+    ERREUR(ERRCODE_INVALID_PARAMETER_VALUE, "%s", message);
     return NULL; /* not reached */
 }
 
@@ -73,10 +86,11 @@ static const jo_regles *regles_de_l_appel(FunctionCallInfo fcinfo, int argument)
     }
     {
         char *nouveau = MemoryContextAlloc(contexte, longueur + 1);
+        const char *utf8 = pg_server_to_any(texte, longueur, PG_UTF8);
         jo_regles *lues;
         memcpy(nouveau, texte, longueur);
         nouveau[longueur] = '\0';
-        lues = lire_regles(nouveau);
+        lues = lire_regles(utf8 == texte ? nouveau : utf8);
         jo_regles_liberer(gardees->regles);
         if (gardees->texte != NULL) pfree(gardees->texte);
         gardees->regles = lues;
@@ -89,14 +103,13 @@ static const jo_regles *regles_de_l_appel(FunctionCallInfo fcinfo, int argument)
 static jo_date vers_jo(DateADT date) {
     jo_date jour;
     if (DATE_NOT_FINITE(date))
-        ereport(ERROR, (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
-                        errmsg("date infinie : les dates vont du 0001-01-01 au 9999-12-31")));
+        ERREUR(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE,
+               "date infinie : les dates vont du 0001-01-01 au 9999-12-31");
     j2date(date + POSTGRES_EPOCH_JDATE, &jour.annee, &jour.mois, &jour.jour);
     if (jour.annee < 1 || jour.annee > 9999)
-        ereport(ERROR,
-                (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
-                 errmsg("année hors limites dans « %s » : années acceptées de 0001 à 9999",
-                        DatumGetCString(DirectFunctionCall1(date_out, DateADTGetDatum(date))))));
+        ERREUR(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE,
+               "année hors limites dans « %s » : années acceptées de 0001 à 9999",
+               DatumGetCString(DirectFunctionCall1(date_out, DateADTGetDatum(date))));
     return jour;
 }
 
@@ -105,7 +118,7 @@ static DateADT depuis_jo(jo_date jour) {
 }
 
 static void statut_inattendu(int statut) {
-    ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR), errmsg("%s", jo_message(statut))));
+    ERREUR(ERRCODE_INTERNAL_ERROR, "%s", jo_message(statut));
 }
 
 Datum jours_ouvres(PG_FUNCTION_ARGS) {
@@ -126,16 +139,15 @@ Datum echeance(PG_FUNCTION_ARGS) {
     jo_date resultat;
     int statut;
     if (n < -DECALAGE_MAX || n > DECALAGE_MAX)
-        ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
-                        errmsg("nombre de jours hors limites « %d » : N va de -4000000 à 4000000", n)));
+        ERREUR(ERRCODE_INVALID_PARAMETER_VALUE,
+               "nombre de jours hors limites « %d » : N va de -4000000 à 4000000", n);
     statut = jo_ajouter(regles, n, depart, &resultat);
     if (statut == JO_HORS_CALENDRIER)
-        ereport(ERROR,
-                (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
-                 errmsg("l'échéance de %d jours à partir du %04d-%02d-%02d tombe %s : les dates "
-                        "vont du 0001-01-01 au 9999-12-31",
-                        n, depart.annee, depart.mois, depart.jour,
-                        n > 0 ? "après le 9999-12-31" : "avant le 0001-01-01")));
+        ERREUR(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE,
+               "l'échéance de %d jours à partir du %04d-%02d-%02d tombe %s : les dates vont du "
+               "0001-01-01 au 9999-12-31",
+               n, depart.annee, depart.mois, depart.jour,
+               n > 0 ? "après le 9999-12-31" : "avant le 0001-01-01");
     if (statut != JO_OK) statut_inattendu(statut);
     PG_RETURN_DATEADT(depuis_jo(resultat));
 }
@@ -159,8 +171,8 @@ Datum feries(PG_FUNCTION_ARGS) {
     int statut;
 
     if (annee < 1 || annee > 9999)
-        ereport(ERROR, (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
-                        errmsg("année hors limites « %d » : années acceptées de 1 à 9999", annee)));
+        ERREUR(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE,
+               "année hors limites « %d » : années acceptées de 1 à 9999", annee);
     statut = jo_feries(regles, annee, premiers, lengthof(premiers), &nombre);
     if (statut == JO_CAPACITE) {
         liste = palloc(nombre * sizeof(jo_ferie));
@@ -173,8 +185,8 @@ Datum feries(PG_FUNCTION_ARGS) {
         Datum valeurs[3];
         bool nuls[3] = {false, false, false};
         valeurs[0] = DateADTGetDatum(depuis_jo(liste[i].date));
-        valeurs[1] = CStringGetTextDatum(liste[i].cle);
-        valeurs[2] = CStringGetTextDatum(liste[i].nom);
+        valeurs[1] = CStringGetTextDatum(vers_base(liste[i].cle));
+        valeurs[2] = CStringGetTextDatum(vers_base(liste[i].nom));
         tuplestore_putvalues(rsinfo->setResult, rsinfo->setDesc, valeurs, nuls);
     }
     return (Datum)0;

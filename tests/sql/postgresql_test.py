@@ -141,7 +141,25 @@ class ExtensionPostgresql(unittest.TestCase):
             self.assertEqual(c.fetchone()[0], parallele)
             c.execute("DROP TABLE absences")
 
-    def test_6_drop_extension(self):
+    def test_6_autre_encodage(self):
+        # Names and messages in the database's encoding, here LATIN1.
+        with self.connexion.cursor() as c:
+            c.execute("CREATE DATABASE latin TEMPLATE template0 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'")
+        latin = psycopg2.connect(dbname="latin")
+        try:
+            with latin.cursor() as c:
+                c.execute("CREATE EXTENSION jours_ouvrables")
+                c.execute("SELECT nom FROM feries(2025) WHERE date = '2025-04-20'")
+                self.assertEqual(c.fetchone()[0], "Pâques")
+                with self.assertRaises(psycopg2.Error) as erreur:
+                    c.execute("SELECT jours_ouvres('2024-01-01', '2024-12-31', 'lun-ven;légaux')")
+                self.assertIn("ensemble de jours fériés inconnu « légaux »", erreur.exception.pgerror)
+        finally:
+            latin.close()
+            with self.connexion.cursor() as c:
+                c.execute("DROP DATABASE latin")
+
+    def test_7_drop_extension(self):
         with self.connexion.cursor() as c:
             c.execute("DROP EXTENSION jours_ouvrables")
             c.execute("SELECT count(*) FROM pg_proc WHERE proname IN "
