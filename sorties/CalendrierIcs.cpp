@@ -2,7 +2,6 @@
 
 #include <libical/ical.h>
 
-#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -10,17 +9,13 @@ namespace ouvrables {
 
 namespace {
 
-struct LibererComposant {
-    void operator()(icalcomponent* composant) const { icalcomponent_free(composant); }
-};
-struct LibererProprietes {
+struct LibererPropriete {
     void operator()(icalproperty* propriete) const { icalproperty_free(propriete); }
 };
 struct LibererTexte {
     void operator()(char* texte) const { icalmemory_free_buffer(texte); }
 };
-using Composant = std::unique_ptr<icalcomponent, LibererComposant>;
-using Propriete = std::unique_ptr<icalproperty, LibererProprietes>;
+using Propriete = std::unique_ptr<icalproperty, LibererPropriete>;
 using TexteIcal = std::unique_ptr<char, LibererTexte>;
 
 // libical answers an allocation failure with a null pointer.
@@ -28,24 +23,6 @@ template <class Pointeur>
 Pointeur Verifie(Pointeur pointeur) {
     if (!pointeur) throw std::bad_alloc{};
     return pointeur;
-}
-
-icaltimetype Jour(Date date) {
-    const std::chrono::year_month_day jour{date};
-    icaltimetype temps = icaltime_null_date();
-    temps.year = static_cast<int>(jour.year());
-    temps.month = static_cast<int>(static_cast<unsigned>(jour.month()));
-    temps.day = static_cast<int>(static_cast<unsigned>(jour.day()));
-    return temps;
-}
-
-icaltimetype MinuitUtc(Date date) {
-    // A null date's time of day is -1:-1:-1.
-    icaltimetype temps = Jour(date);
-    temps.is_date = 0;
-    temps.hour = temps.minute = temps.second = 0;
-    temps.zone = icaltimezone_get_utc_timezone();
-    return temps;
 }
 
 void EcrirePropriete(FluxTexte& flux, icalproperty* propriete) {
@@ -56,7 +33,8 @@ void EcrirePropriete(FluxTexte& flux, icalproperty* propriete) {
 
 }  // namespace
 
-CalendrierIcs::CalendrierIcs(Ecoulement sortie) : flux_(std::move(sortie)) {
+CalendrierIcs::CalendrierIcs(Ecoulement sortie)
+    : flux_(std::move(sortie)), jour_(*MotifDate::Lire("yyyyMMdd")) {
     flux_.Ajouter("BEGIN:VCALENDAR\r\n");
     EcrirePropriete(flux_, icalproperty_new_version("2.0"));
     EcrirePropriete(flux_, icalproperty_new_prodid(std::string{kProdIdIcs}.c_str()));
@@ -65,26 +43,20 @@ CalendrierIcs::CalendrierIcs(Ecoulement sortie) : flux_(std::move(sortie)) {
 
 void CalendrierIcs::Ajouter(Date date, std::string_view cle, std::string_view nom) {
     if (flux_.EnEchec()) return;
-    uid_.clear();
-    char jour[9];
-    const icaltimetype debut = Jour(date);
-    std::snprintf(jour, sizeof jour, "%04d%02d%02d", debut.year, debut.month, debut.day);
-    uid_.append(jour).append("-").append(cle).append("@").append(kDomaineUidIcs);
+    const DateEcrite jour{jour_, date};
+    uid_.assign(jour_.Texte(date)).append("-").append(cle).append("@").append(kDomaineUidIcs);
     nom_.assign(nom);
-
-    const Composant evenement{Verifie(icalcomponent_new_vevent())};
-    const auto ajouter = [&evenement](icalproperty* propriete) {
-        icalcomponent_add_property(evenement.get(), Verifie(propriete));
-    };
-    ajouter(icalproperty_new_uid(uid_.c_str()));
-    ajouter(icalproperty_new_dtstamp(MinuitUtc(date)));
-    ajouter(icalproperty_new_dtstart(debut));
+    flux_.Ajouter("BEGIN:VEVENT\r\n");
+    EcrirePropriete(flux_, icalproperty_new_uid(uid_.c_str()));
+    // The dates are written here: libical 3.0 makes no date after the year
+    // 3000 (its value becomes 00000000T000000) and leaves VALUE=DATE out on
+    // 0001-01-01. Their lines are digits, short of any fold.
+    flux_.Ajouter("DTSTAMP:", jour, "T000000Z\r\nDTSTART;VALUE=DATE:", jour, "\r\n");
     if (date < EncodeDate(kAnneeMax, 12, 31))
-        ajouter(icalproperty_new_dtend(Jour(date + std::chrono::days{1})));
-    ajouter(icalproperty_new_summary(nom_.c_str()));
-    ajouter(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    const TexteIcal texte{Verifie(icalcomponent_as_ical_string_r(evenement.get()))};
-    flux_.Ajouter(std::string_view{texte.get()});
+        flux_.Ajouter("DTEND;VALUE=DATE:", DateEcrite{jour_, date + std::chrono::days{1}}, "\r\n");
+    EcrirePropriete(flux_, icalproperty_new_summary(nom_.c_str()));
+    EcrirePropriete(flux_, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    flux_.Ajouter("END:VEVENT\r\n");
 }
 
 bool CalendrierIcs::Finir() {

@@ -1,8 +1,8 @@
 // An iCalendar (RFC 5545) of all-day events, streamed: the calendar's header
-// when it is made, one VEVENT per Ajouter, the end with Finir. libical builds
-// and writes each event, so that escaping (\\ ; , and line breaks) and folding
-// (lines of 75 octets at most, never inside a UTF-8 sequence, CRLF ends) are
-// its own.
+// when it is made, one VEVENT per Ajouter, the end with Finir. libical writes
+// every property that holds text, so that escaping (\\ ; , and line breaks)
+// and folding (lines of 75 octets at most, never inside a UTF-8 sequence) are
+// its own; lines end with CRLF.
 //
 // Each event is stable from run to run, so that two outputs diff cleanly:
 //   UID:20250609-lundi-de-pentecote@jours-ouvrables (the date and the key)
@@ -18,11 +18,13 @@
 #include <string_view>
 
 #include "core/Calendrier.h"
+#include "core/MotifDate.h"
 #include "sorties/FluxTexte.h"
 
 namespace ouvrables {
 
-inline constexpr std::string_view kProdIdIcs = "-//jours-ouvrables//jours-ouvrables-rapport 1.0//FR";
+inline constexpr std::string_view kProdIdIcs =
+    "-//jours-ouvrables//jours-ouvrables-rapport 1.0//FR";
 inline constexpr std::string_view kDomaineUidIcs = "jours-ouvrables";
 
 class CalendrierIcs {
@@ -40,6 +42,7 @@ class CalendrierIcs {
 
   private:
     FluxTexte flux_;
+    const MotifDate jour_;   // 20250609
     std::string uid_, nom_;  // reused from event to event
 };
 

@@ -4,8 +4,8 @@
 
 namespace ouvrables {
 
-// The library's serializer escapes; over the whole range of years (about
-// 260,000 keys and names) it costs a few milliseconds, which no user notices.
+// The library's serializer escapes: over years 1 to 9999 (some 260,000 keys
+// and names) it costs about 50 ms more than copying them, which no user notices.
 std::string TexteJson(std::string_view texte) {
     return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -35,8 +35,7 @@ void EcrireReglesJson(FluxTexte& flux, const Regles& regles, const MotifDate& is
 void EcrireFerieJson(FluxTexte& flux, const FerieDate& ferie, bool ouvre, const MotifDate& iso) {
     // An ISO date holds digits and dashes only: nothing to escape.
     flux.Ajouter("{\"date\":\"", DateEcrite{iso, ferie.date}, "\",\"cle\":", TexteJson(ferie.Cle()),
-                 ",\"nom\":", TexteJson(ferie.Nom()), ",\"ouvre\":", ouvre ? "true" : "false",
-                 "}");
+                 ",\"nom\":", TexteJson(ferie.Nom()), ",\"ouvre\":", ouvre ? "true" : "false", "}");
 }
 
 }  // namespace ouvrables
