@@ -55,29 +55,19 @@ struct DateLue {
     RefusDate refus = RefusDate::Aucun;
 };
 
-// A date AAAA-MM-JJ of years 0001 to 9999; the year may have more digits
-// when they are leading zeros.
-inline constexpr DateLue LireDate(std::string_view texte) {
-    using detail::Chiffre;
-    const auto date = [](unsigned annee, unsigned mois, unsigned jour) -> DateLue {
-        if (annee < kAnneeMin || annee > kAnneeMax) return {{}, RefusDate::AnneeHorsLimites};
-        const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(annee)},
-                                              std::chrono::month{mois}, std::chrono::day{jour}};
-        if (!ymd.ok()) return {{}, RefusDate::Impossible};
-        return {Date{ymd}, RefusDate::Aucun};
-    };
-    // The common form, four digits of year, read with one test for its eight
-    // digits: the answer is that of the general form below, with fewer branches.
-    if (texte.size() == 10 && texte[4] == '-' && texte[7] == '-') {
-        const unsigned c[8] = {Chiffre(texte[0]), Chiffre(texte[1]), Chiffre(texte[2]),
-                               Chiffre(texte[3]), Chiffre(texte[5]), Chiffre(texte[6]),
-                               Chiffre(texte[8]), Chiffre(texte[9])};
-        bool chiffres = true;
-        for (const unsigned v : c) chiffres &= v <= 9;
-        if (!chiffres) return {{}, RefusDate::MalEcrite};
-        return date(c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3], c[4] * 10 + c[5],
-                    c[6] * 10 + c[7]);
-    }
+namespace detail {
+
+inline constexpr DateLue DateDe(unsigned annee, unsigned mois, unsigned jour) {
+    if (annee < kAnneeMin || annee > kAnneeMax) return {{}, RefusDate::AnneeHorsLimites};
+    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(annee)},
+                                          std::chrono::month{mois}, std::chrono::day{jour}};
+    if (!ymd.ok()) return {{}, RefusDate::Impossible};
+    return {Date{ymd}, RefusDate::Aucun};
+}
+
+// Any other length: the year's leading zeros, and the refusals. Kept out of
+// line, so that the common form stays small enough to inline in a batch.
+[[gnu::noinline]] inline constexpr DateLue DateGenerale(std::string_view texte) {
     const std::size_t tiret = texte.find('-');
     if (tiret == std::string_view::npos || tiret < 4 || texte.size() != tiret + 6 ||
         texte[tiret + 3] != '-')
@@ -86,7 +76,27 @@ inline constexpr DateLue LireDate(std::string_view texte) {
     const auto mois = ValeurDecimale(texte.substr(tiret + 1, 2), 99);
     const auto jour = ValeurDecimale(texte.substr(tiret + 4, 2), 99);
     if (!annee || !mois || !jour) return {{}, RefusDate::MalEcrite};
-    return date(*annee, *mois, *jour);
+    return DateDe(*annee, *mois, *jour);
+}
+
+}  // namespace detail
+
+// A date AAAA-MM-JJ of years 0001 to 9999; the year may have more digits
+// when they are leading zeros.
+inline constexpr DateLue LireDate(std::string_view texte) {
+    using detail::Chiffre;
+    // The common form, four digits of year, read with one test for its eight
+    // digits: the answer is that of the general form, with fewer branches.
+    if (texte.size() != 10 || texte[4] != '-' || texte[7] != '-') [[unlikely]]
+        return detail::DateGenerale(texte);
+    const unsigned c[8] = {Chiffre(texte[0]), Chiffre(texte[1]), Chiffre(texte[2]),
+                           Chiffre(texte[3]), Chiffre(texte[5]), Chiffre(texte[6]),
+                           Chiffre(texte[8]), Chiffre(texte[9])};
+    bool chiffres = true;
+    for (const unsigned v : c) chiffres &= v <= 9;
+    if (!chiffres) return {{}, RefusDate::MalEcrite};
+    return detail::DateDe(c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3], c[4] * 10 + c[5],
+                          c[6] * 10 + c[7]);
 }
 
 enum class RefusNombre : std::uint8_t {
