@@ -7,7 +7,6 @@
 #include "benchmarks/Resume.h"
 #include "core/CompteurJours.h"
 #include "sorties/FeriesDe.h"
-#include "sorties/MotifIso.h"
 #include "sorties/RapportCsv.h"
 #include "sorties/RapportJson.h"
 
@@ -56,7 +55,7 @@ void Feries(benchmark::State& state, Ecrire ecrire) {
 }
 
 void sorties_feries_texte_full_ms(benchmark::State& state) {
-    const MotifDate iso = MotifIso();
+    const MotifDate iso = MotifDate::Iso();
     Feries(state, [&iso](const Regles& regles, Ecoulement sortie) {
         EcrireFeriesTexte({1, 9999}, regles, iso, std::move(sortie));
     });

@@ -54,6 +54,19 @@ std::string ExpliquerDate(std::string_view texte, RefusDate refus) {
     }
 }
 
+// "texte, csv ou json": the formats a period's report takes.
+std::string ValeursPeriode() {
+    std::vector<std::string_view> formats;
+    for (const Format& f : kFormats)
+        if (f.periode) formats.push_back(f.texte);
+    std::string liste;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) liste += i + 1 == formats.size() ? " ou " : ", ";
+        liste += formats[i];
+    }
+    return liste;
+}
+
 }  // namespace
 
 std::variant<Date, ErreurArguments> LireDateIso(std::string_view texte) {
@@ -119,7 +132,23 @@ std::variant<Annee, ErreurArguments> LireAnnee(std::string_view texte) {
             break;
     }
     return Erreur("année mal écrite " + Cite(texte) +
-                  " : --feries-de attend une année de 1 à 9999, par exemple 2024");
+                  " : --feries-de attend une année de 1 à 9999 ou une plage ANNEE:ANNEE, "
+                  "par exemple 2024 ou 2025:2026");
+}
+
+// ANNEE, or ANNEE:ANNEE with the first not after the second.
+std::variant<PlageAnnees, ErreurArguments> LirePlage(std::string_view texte) {
+    const std::size_t deuxPoints = texte.find(':');
+    auto premiere = LireAnnee(texte.substr(0, deuxPoints));
+    if (auto* erreur = std::get_if<ErreurArguments>(&premiere)) return std::move(*erreur);
+    if (deuxPoints == std::string_view::npos)
+        return PlageAnnees{std::get<Annee>(premiere), std::get<Annee>(premiere)};
+    auto derniere = LireAnnee(texte.substr(deuxPoints + 1));
+    if (auto* erreur = std::get_if<ErreurArguments>(&derniere)) return std::move(*erreur);
+    if (std::get<Annee>(derniere) < std::get<Annee>(premiere))
+        return Erreur("plage d'années à l'envers " + Cite(texte) +
+                      " : la première année vient avant la seconde, par exemple 2025:2026");
+    return PlageAnnees{std::get<Annee>(premiere), std::get<Annee>(derniere)};
 }
 
 std::optional<ErreurArguments> LireMotif(std::string_view motif, ArgumentsRapport& resultat) {
@@ -165,17 +194,42 @@ struct Lecture {
     std::vector<CleFerie> sans;
     std::vector<std::string_view> textesSans;
     std::optional<std::string_view> annee;  // --feries-de
+    std::optional<FormatSortie> sortie;
     bool total = false;
     bool lot = false;
     bool fini = false;  // --help, --version or --valeurs: nothing more is read
 };
 
-std::optional<ErreurArguments> LireSemaine(std::string_view valeur, Regles& regles) {
-    const auto semaine = SemaineNommee(valeur);
-    if (!semaine)
-        return Erreur("semaine inconnue " + Cite(valeur) + " : --semaine attend " +
-                      SemainesExpliquees(false));
-    regles.semaine = *semaine;
+std::optional<ErreurArguments> LireLaSemaine(std::string_view valeur, Regles& regles) {
+    const LectureSemaine lue = LireSemaine(valeur);
+    const std::string attendu = " ; --semaine attend " + SemainesExpliquees(false) +
+                                ", ou des jours (lun, mar, mer, jeu, ven, sam, dim) et des "
+                                "intervalles séparés par des virgules, par exemple lun,mar,jeu,ven "
+                                "ou mar-sam";
+    switch (lue.refus) {
+        case RefusSemaine::Aucun:
+            regles.semaine = lue.semaine;
+            return std::nullopt;
+        case RefusSemaine::Vide:
+            return Erreur("semaine vide " + Cite(valeur) + " : il faut au moins un jour" + attendu);
+        case RefusSemaine::JourInconnu:
+            return Erreur("semaine inconnue " + Cite(valeur) + " : " + Cite(lue.element) +
+                          " n'est ni un jour ni un intervalle de jours" + attendu);
+        case RefusSemaine::IntervalleInverse:
+            return Erreur("intervalle à l'envers " + Cite(lue.element) + " dans " + Cite(valeur) +
+                          " : un intervalle va dans l'ordre de la semaine, du lundi au dimanche"
+                          " (mar-sam, pas sam-mar)" +
+                          attendu);
+    }
+    return std::nullopt;
+}
+
+std::optional<ErreurArguments> LireFormat(std::string_view valeur, Lecture& lecture) {
+    const auto format = FormatParTexte(valeur);
+    if (!format)
+        return Erreur("format de sortie inconnu " + Cite(valeur) + " : --sortie attend " +
+                      ValeurAttendue(*OptionNommee("--sortie")));
+    lecture.sortie = *format;
     return std::nullopt;
 }
 
@@ -226,7 +280,7 @@ std::optional<ErreurArguments> LireOption(const Option& option, std::string_view
         case IdOption::Format:
             return LireMotif(valeur, r);
         case IdOption::Semaine:
-            return LireSemaine(valeur, r.regles);
+            return LireLaSemaine(valeur, r.regles);
         case IdOption::Feries:
             return LireEnsemble(valeur, r.regles);
         case IdOption::Ferie:
@@ -236,6 +290,8 @@ std::optional<ErreurArguments> LireOption(const Option& option, std::string_view
         case IdOption::FeriesDe:
             lecture.annee = valeur;
             break;
+        case IdOption::Sortie:
+            return LireFormat(valeur, lecture);
         case IdOption::Valeurs:
             return LireValeurs(valeur, lecture);
         case IdOption::Total:
@@ -350,10 +406,10 @@ ResultatArguments Ajouter(Lecture& lecture) {
 ResultatArguments FeriesDe(Lecture& lecture) {
     if (auto erreur = Seul("--feries-de", lecture, Premier(lecture.operandes), false))
         return std::move(*erreur);
-    auto annee = LireAnnee(*lecture.annee);
-    if (auto* erreur = std::get_if<ErreurArguments>(&annee)) return std::move(*erreur);
+    auto plage = LirePlage(*lecture.annee);
+    if (auto* erreur = std::get_if<ErreurArguments>(&plage)) return std::move(*erreur);
     lecture.resultat.action = ArgumentsRapport::Action::FeriesDe;
-    lecture.resultat.annee = std::get<Annee>(annee);
+    lecture.resultat.annees = std::get<PlageAnnees>(plage);
     return std::move(lecture.resultat);
 }
 
@@ -377,9 +433,28 @@ ResultatArguments Periode(Lecture& lecture) {
     return std::move(r);
 }
 
+// --sortie chooses the form of a report or of a list of holidays: a count,
+// a deadline or a batch has one form only.
+std::optional<ErreurArguments> VerifierSortie(Lecture& lecture) {
+    if (!lecture.sortie) return std::nullopt;
+    const std::string_view seul = lecture.lot       ? "--lot"
+                                  : lecture.ajouter ? "--ajouter"
+                                  : lecture.annee   ? std::string_view{}
+                                  : lecture.total   ? "--total"
+                                                    : std::string_view{};
+    if (!seul.empty()) return Erreur("--sortie ne se combine pas avec " + std::string(seul));
+    if (!lecture.annee && !FormatDe(*lecture.sortie).periode)
+        return Erreur("--sortie " + std::string(FormatDe(*lecture.sortie).texte) +
+                      " ne vaut que pour --feries-de : le rapport d'une période s'écrit en " +
+                      ValeursPeriode());
+    lecture.resultat.sortie = *lecture.sortie;
+    return std::nullopt;
+}
+
 ResultatArguments Combiner(Lecture& lecture) {
     if (lecture.fini) return std::move(lecture.resultat);
     if (auto erreur = RetirerCles(lecture, lecture.resultat.regles)) return std::move(*erreur);
+    if (auto erreur = VerifierSortie(lecture)) return std::move(*erreur);
     if (lecture.lot) return Lot(lecture);
     if (lecture.ajouter) return Ajouter(lecture);
     if (lecture.annee) return FeriesDe(lecture);

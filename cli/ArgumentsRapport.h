@@ -15,6 +15,7 @@
 #include "core/Calendrier.h"
 #include "core/MotifDate.h"
 #include "core/Regles.h"
+#include "sorties/Formats.h"
 
 namespace ouvrables {
 
@@ -28,9 +29,10 @@ struct ArgumentsRapport {
     Regles regles;
     std::int32_t decalage = 0;  // --ajouter N
     Date date{};                // --ajouter DATE
-    Annee annee = 0;            // --feries-de
-    bool lotAjouter = false;    // --lot --ajouter: lines "N DATE"
-    std::string valeursDe;      // --valeurs: "options" or the name of an option, without "--"
+    PlageAnnees annees{};       // --feries-de ANNEE or ANNEE:ANNEE
+    FormatSortie sortie = FormatSortie::Texte;
+    bool lotAjouter = false;  // --lot --ajouter: lines "N DATE"
+    std::string valeursDe;    // --valeurs: "options" or the name of an option, without "--"
 };
 
 struct ErreurArguments {

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "cli/NomsRegles.h"
+#include "sorties/Formats.h"
 
 namespace ouvrables {
 
 namespace {
 
 using P = Propositions;
+
+constexpr auto NomsFormats() {
+    std::array<NomRegle, kFormats.size()> noms{};
+    for (std::size_t i = 0; i < noms.size(); ++i) noms[i] = {kFormats[i].texte, kFormats[i].aide};
+    return noms;
+}
 
 // In the order of --help and of the list of options.
 constexpr std::array kOptions{
@@ -25,6 +32,9 @@ constexpr std::array kOptions{
            .nom = "--semaine",
            .aValeur = true,
            .argument = "SEMAINE",
+           .aide = "ou toute semaine : des jours lun mar mer jeu ven sam dim et\n"
+                   "des intervalles dans l'ordre de la semaine, séparés par des\n"
+                   "virgules, par exemple lun-jeu, mar-sam ou lun,mar,jeu,ven",
            .propositions = P::Semaines},
     Option{.id = IdOption::Feries,
            .nom = "--feries",
@@ -58,8 +68,17 @@ constexpr std::array kOptions{
            .nom = "--feries-de",
            .aValeur = true,
            .argument = "ANNEE",
-           .attendu = "une année de 1 à 9999, par exemple 2024",
-           .aide = "écrit les jours fériés de l'année (1 à 9999) : date et nom"},
+           .attendu = "une année de 1 à 9999 ou une plage ANNEE:ANNEE, par exemple 2024 "
+                      "ou 2025:2026",
+           .aide = "écrit les jours fériés de l'année (1 à 9999) : date et nom\n"
+                   "--feries-de A:B\tceux des années A à B incluses"},
+    Option{.id = IdOption::Sortie,
+           .nom = "--sortie",
+           .aValeur = true,
+           .argument = "FORMAT",
+           .attendu = "un format parmi ",
+           .aide = "la forme de ce qui est écrit (défaut texte) :",
+           .propositions = P::Formats},
     Option{.id = IdOption::Lot,
            .nom = "--lot",
            .aide = "lit des lignes « DEBUT;FIN » sur l'entrée standard (séparateur\n"
@@ -168,8 +187,9 @@ std::string SemainesExpliquees(bool defaut) {
 
 namespace {
 
-void AideEnsembles(std::string& aide) {
-    const auto noms = NomsEnsembles();
+// A value per line, its help beside it in a column of its own.
+template <std::size_t N>
+void AideValeurs(std::string& aide, const std::array<NomRegle, N>& noms) {
     std::size_t largeur = 0;
     for (const NomRegle& nom : noms) largeur = std::max(largeur, nom.texte.size());
     const std::size_t retrait = kColonneValeurs + largeur + 2;
@@ -197,7 +217,8 @@ void AideOption(std::string& aide, const Option& option) {
     };
     if (option.propositions == P::Semaines) ligne(SemainesExpliquees(true));
     PourChaqueLigne(option.aide, ligne);
-    if (option.propositions == P::Ensembles) AideEnsembles(aide);
+    if (option.propositions == P::Ensembles) AideValeurs(aide, NomsEnsembles());
+    if (option.propositions == P::Formats) AideValeurs(aide, NomsFormats());
     if (option.propositions == P::Cles) {
         for (const std::string& l : Paragraphe(Joindre(NomsCles(), ", "), kColonneValeurs)) {
             aide.append(kColonneValeurs, ' ');
@@ -238,9 +259,12 @@ std::string ListeOptions() {
 std::string ValeurAttendue(const Option& option) {
     switch (option.propositions) {
         case P::Semaines:
-            return Joindre(NomsSemaines(), " ou ");
+            return Joindre(NomsSemaines(), ", ") +
+                   " ou une liste de jours et d'intervalles, par exemple lun,mar,jeu,ven";
         case P::Ensembles:
             return std::string{option.attendu} + Joindre(NomsEnsembles(), ", ");
+        case P::Formats:
+            return std::string{option.attendu} + Joindre(NomsFormats(), ", ");
         default:
             return std::string{option.attendu};
     }
@@ -256,6 +280,9 @@ std::vector<std::string_view> ValeursProposees(Propositions propositions) {
             break;
         case P::Ensembles:
             AjouterTextes(mots, NomsEnsembles());
+            break;
+        case P::Formats:
+            AjouterTextes(mots, NomsFormats());
             break;
         case P::Cles:
             AjouterTextes(mots, NomsCles());
@@ -286,7 +313,7 @@ std::string TexteAide() {
     std::string aide =
         "usage : jours-ouvrables-rapport [OPTIONS] DEBUT FIN\n"
         "        jours-ouvrables-rapport [OPTIONS] --ajouter N DATE\n"
-        "        jours-ouvrables-rapport [OPTIONS] --feries-de ANNEE\n"
+        "        jours-ouvrables-rapport [OPTIONS] --feries-de ANNEE[:ANNEE]\n"
         "        jours-ouvrables-rapport [OPTIONS] --lot [--ajouter] < PERIODES\n"
         "\n"
         "Écrit le rapport du calcul des jours ouvrables (par défaut du lundi au samedi,\n"

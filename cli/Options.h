@@ -22,6 +22,7 @@ enum class IdOption : std::uint8_t {
     Sans,
     Ajouter,
     FeriesDe,
+    Sortie,
     Lot,
     Aide,
     Version,
@@ -34,6 +35,7 @@ enum class Propositions : std::uint8_t {
     Semaines,   // the weeks of kNomsSemaines
     Ensembles,  // the holiday sets
     Cles,       // the holiday keys
+    Formats,    // the output formats
     Options,    // what --valeurs takes: "options" and the options that take a value
 };
 

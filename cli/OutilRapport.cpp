@@ -9,6 +9,7 @@
 #include "cli/Options.h"
 #include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
+#include "sorties/Formats.h"
 
 namespace ouvrables {
 
@@ -31,15 +32,22 @@ std::string TexteDate(const ArgumentsRapport& args, Date date) {
     return args.motifDonne ? args.motif.Texte(date) : EcrireDateIso(date);
 }
 
-std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
-    std::string texte;
-    for (const FerieDate& ferie : FeriesActifs(args.annee, args.regles)) {
-        texte += TexteDate(args, ferie.date);
-        texte += ' ';
-        texte += ferie.Nom();
-        texte += '\n';
+// The pattern of dates in the machine-read forms and the holiday lists: the
+// one given, or ISO.
+MotifDate MotifOuIso(const ArgumentsRapport& args) {
+    return args.motifDonne ? args.motif : MotifDate::Iso();
+}
+
+bool Rapport(const ArgumentsRapport& args, const Ecoulement& sortie) {
+    CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
+    if (args.sortie == FormatSortie::Texte) {
+        compteur.EcrireVers(sortie);
+        compteur.CalculerPeriode();
+        return !compteur.LeRapport().EnEchec();
     }
-    return texte;
+    const auto forme = SortiePeriode(args.sortie, MotifOuIso(args), sortie);
+    compteur.CalculerPeriode(*forme);
+    return !forme->EnEchec();
 }
 
 int Executer(std::span<const std::string_view> arguments, const Ecoulement& sortie,
@@ -82,7 +90,7 @@ int Executer(std::span<const std::string_view> arguments, const Ecoulement& sort
             break;
         }
         case Action::FeriesDe:
-            ecrit = sortie(FeriesDeLAnnee(args));
+            ecrit = EcrireFeries(args.sortie, args.annees, args.regles, MotifOuIso(args), sortie);
             break;
         case Action::Lot: {
             // Without an input, the batch is empty.
@@ -92,13 +100,9 @@ int Executer(std::span<const std::string_view> arguments, const Ecoulement& sort
             return ExecuterLot(calendrier, args.lotAjouter, args.motifDonne ? &args.motif : nullptr,
                                entree ? entree : vide, sortie, erreur);
         }
-        case Action::Rapport: {
-            CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
-            compteur.EcrireVers(sortie);
-            compteur.CalculerPeriode();
-            ecrit = !compteur.LeRapport().EnEchec();
+        case Action::Rapport:
+            ecrit = Rapport(args, sortie);
             break;
-        }
     }
     if (!ecrit) {
         Signaler(erreur, "écriture de la sortie impossible");

@@ -3,7 +3,7 @@
 
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
   qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils
-  nlohmann-json3-dev libical-dev)
+  nlohmann-json3-dev)
 # What the tests use beyond the build: hardening-check, memcheck, an
 # iCalendar parser of its own.
 PAQUETS_TESTS=(devscripts valgrind python3-icalendar)

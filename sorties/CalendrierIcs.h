@@ -1,8 +1,10 @@
 // An iCalendar (RFC 5545) of all-day events, streamed: the calendar's header
-// when it is made, one VEVENT per Ajouter, the end with Finir. libical writes
-// every property that holds text, so that escaping (\\ ; , and line breaks)
-// and folding (lines of 75 octets at most, never inside a UTF-8 sequence) are
-// its own; lines end with CRLF.
+// when it is made, one VEVENT per Ajouter, the end with Finir. Text values are
+// escaped (\\ ; , and line breaks) and lines folded at 75 octets, never inside
+// a UTF-8 sequence; lines end with CRLF. Written here rather than by libical:
+// linking it (and ICU with it) doubled the start-up time of every run of the
+// report tool, 3 ms to 6 ms, for the one format that needs it, and libical 3.0
+// writes no date after the year 3000.
 //
 // Each event is stable from run to run, so that two outputs diff cleanly:
 //   UID:20250609-lundi-de-pentecote@jours-ouvrables (the date and the key)
@@ -42,8 +44,8 @@ class CalendrierIcs {
 
   private:
     FluxTexte flux_;
-    const MotifDate jour_;   // 20250609
-    std::string uid_, nom_;  // reused from event to event
+    const MotifDate jour_;  // 20250609
+    std::string uid_;       // reused from event to event
 };
 
 }  // namespace ouvrables

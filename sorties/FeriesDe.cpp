@@ -7,7 +7,6 @@
 #include "sorties/Csv.h"
 #include "sorties/FluxTexte.h"
 #include "sorties/Json.h"
-#include "sorties/MotifIso.h"
 
 namespace ouvrables {
 
@@ -61,7 +60,7 @@ bool EcrireFeriesCsv(PlageAnnees plage, const Regles& regles, const MotifDate& m
 
 bool EcrireFeriesJson(PlageAnnees plage, const Regles& regles, Ecoulement sortie) {
     FluxTexte flux{std::move(sortie)};
-    const MotifDate iso = MotifIso();
+    const MotifDate iso = MotifDate::Iso();
     flux.Ajouter("{\"regles\":");
     EcrireReglesJson(flux, regles, iso);
     flux.Ajouter(",\"feries\":[");

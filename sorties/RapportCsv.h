@@ -11,13 +11,12 @@
 #include "core/MotifDate.h"
 #include "core/ResumeAnnee.h"
 #include "sorties/FluxTexte.h"
-#include "sorties/MotifIso.h"
 
 namespace ouvrables {
 
 class RapportCsv final : public SortieResume {
   public:
-    explicit RapportCsv(Ecoulement sortie, MotifDate motif = MotifIso())
+    explicit RapportCsv(Ecoulement sortie, MotifDate motif = MotifDate::Iso())
         : flux_(std::move(sortie)), motif_(std::move(motif)) {}
 
     void Debut(const Periode& periode) override;

@@ -8,9 +8,9 @@
 // Dates are ISO 8601; "regles" is as EcrireReglesJson writes it.
 #pragma once
 
+#include "core/MotifDate.h"
 #include "core/ResumeAnnee.h"
 #include "sorties/FluxTexte.h"
-#include "sorties/MotifIso.h"
 
 namespace ouvrables {
 
@@ -25,7 +25,7 @@ class RapportJson final : public SortieResume {
 
   private:
     FluxTexte flux_;
-    const MotifDate iso_ = MotifIso();
+    const MotifDate iso_ = MotifDate::Iso();
     bool premiereAnnee_ = true;
 };
 

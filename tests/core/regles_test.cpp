@@ -133,8 +133,8 @@ void CompterChaqueAnnee(const Regles& regles) {
     CompteurJours compteur{EncodeDate(kAnneeMin, 1, 1), EncodeDate(kAnneeMax, 12, 31),
                            MotifDate::ParDefaut(), regles};
     compteur.EcrireVers([](std::string_view) { return true; });
-    const std::string nom = std::string(TexteEnsemble(regles.feries)) + ' ' +
-                            TexteSemaine(regles.semaine);
+    const std::string nom =
+        std::string(TexteEnsemble(regles.feries)) + ' ' + TexteSemaine(regles.semaine);
     for (int y = kAnneeMin; y <= kAnneeMax; ++y) {
         const auto annee = static_cast<Annee>(y);
         const int attendu = OuvresParMarche(annee, regles);

@@ -8,7 +8,6 @@
 
 #include "sorties/FeriesDe.h"
 #include "sorties/Formats.h"
-#include "sorties/MotifIso.h"
 #include "tests/sorties/Collecte.h"
 
 namespace ouvrables {
@@ -54,7 +53,7 @@ TEST(FeriesDe, CsvReadBack) {
     regles.ajoutes = {{0, std::chrono::November / 1}, {2025, std::chrono::December / 24}};
     const PlageAnnees plage{2024, 2026};
     Collecte collecte;
-    ASSERT_TRUE(EcrireFeriesCsv(plage, regles, MotifIso(), collecte.Vers()));
+    ASSERT_TRUE(EcrireFeriesCsv(plage, regles, MotifDate::Iso(), collecte.Vers()));
     const std::vector<std::string> lignes = Lignes(collecte.texte);
     const std::vector<FerieDate> feries = FeriesDe(plage, regles);
     ASSERT_EQ(lignes.size(), feries.size() + 1);
@@ -62,7 +61,7 @@ TEST(FeriesDe, CsvReadBack) {
     for (std::size_t i = 0; i < feries.size(); ++i) {
         const std::vector<std::string> champs = Decouper(lignes[i + 1], ';');
         ASSERT_EQ(champs.size(), 4U) << lignes[i + 1];
-        EXPECT_EQ(champs[0], MotifIso().Texte(feries[i].date));
+        EXPECT_EQ(champs[0], MotifDate::Iso().Texte(feries[i].date));
         EXPECT_EQ(champs[1], feries[i].Cle());
         EXPECT_EQ(champs[2], feries[i].Nom());
         EXPECT_EQ(champs[3], regles.JourTravaille(weekday{feries[i].date}) ? "oui" : "non");
@@ -91,8 +90,8 @@ TEST(FeriesDe, WorkedOnlyOnTheWeeksWorkingDays) {
     };
     for (const auto& cas : kCas) {
         Collecte collecte;
-        ASSERT_TRUE(
-            EcrireFeriesCsv({2025, 2026}, AlsaceMoselle(cas.semaine), MotifIso(), collecte.Vers()));
+        ASSERT_TRUE(EcrireFeriesCsv({2025, 2026}, AlsaceMoselle(cas.semaine), MotifDate::Iso(),
+                                    collecte.Vers()));
         EXPECT_NE(collecte.texte.find(std::string("\n") + cas.ligne + "\n"), std::string::npos)
             << cas.ligne;
     }
@@ -112,7 +111,7 @@ TEST(FeriesDe, JsonReadBack) {
     ASSERT_EQ(lu["feries"].size(), feries.size());
     for (std::size_t i = 0; i < feries.size(); ++i) {
         const nlohmann::json& f = lu["feries"][i];
-        EXPECT_EQ(f["date"], MotifIso().Texte(feries[i].date));
+        EXPECT_EQ(f["date"], MotifDate::Iso().Texte(feries[i].date));
         EXPECT_EQ(f["cle"], feries[i].Cle());
         EXPECT_EQ(f["nom"], feries[i].Nom());
         EXPECT_EQ(f["ouvre"], regles.JourTravaille(weekday{feries[i].date}));
@@ -127,7 +126,7 @@ TEST(FeriesDe, WholeCalendarStreamsInEveryFormat) {
     for (const Format& format : kFormats) {
         SCOPED_TRACE(format.texte);
         Collecte collecte;
-        ASSERT_TRUE(EcrireFeries(format.id, {1, 9999}, regles, MotifIso(), collecte.Vers()));
+        ASSERT_TRUE(EcrireFeries(format.id, {1, 9999}, regles, MotifDate::Iso(), collecte.Vers()));
         EXPECT_GT(collecte.morceaux, 10U);
         EXPECT_LE(collecte.plusGrand, kPieceMax);
         switch (format.id) {
@@ -156,12 +155,12 @@ TEST(FeriesDe, EmptyRangeAndFailedOutput) {
     for (const Format& format : kFormats) {
         SCOPED_TRACE(format.texte);
         Collecte vide;
-        ASSERT_TRUE(EcrireFeries(format.id, {2026, 2025}, {}, MotifIso(), vide.Vers()));
+        ASSERT_TRUE(EcrireFeries(format.id, {2026, 2025}, {}, MotifDate::Iso(), vide.Vers()));
         EXPECT_EQ(vide.texte.find("2025"), std::string::npos);
         EXPECT_EQ(vide.texte.find("2026"), std::string::npos);
 
         int appels = 0;
-        EXPECT_FALSE(EcrireFeries(format.id, {1, 9999}, {}, MotifIso(), Refus(appels)));
+        EXPECT_FALSE(EcrireFeries(format.id, {1, 9999}, {}, MotifDate::Iso(), Refus(appels)));
         EXPECT_EQ(appels, 1);
     }
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/CompteurJours.h"
-#include "sorties/MotifIso.h"
 #include "sorties/RapportCsv.h"
 #include "sorties/RapportJson.h"
 #include "tests/sorties/Collecte.h"
@@ -68,7 +67,7 @@ AnneeVue Attendu(const CasPeriode& cas, Annee annee) {
     int travailles = 0;
     for (Date jour = premier; jour <= dernier; jour += std::chrono::days{1}) {
         if (attendu.dimanches == 0 && weekday{jour} == std::chrono::Sunday)
-            attendu.premierDimanche = MotifIso().Texte(jour);
+            attendu.premierDimanche = MotifDate::Iso().Texte(jour);
         attendu.dimanches += weekday{jour} == std::chrono::Sunday;
         attendu.samedis += weekday{jour} == std::chrono::Saturday;
         travailles += cas.regles.JourTravaille(weekday{jour});
@@ -149,7 +148,7 @@ TEST(RapportJson, ReadBackYearByYear) {
         compteur.CalculerPeriode(json);
 
         const nlohmann::json lu = nlohmann::json::parse(collecte.texte);
-        const MotifDate iso = MotifIso();
+        const MotifDate iso = MotifDate::Iso();
         EXPECT_EQ(lu["debut"], iso.Texte(cas.debut));
         EXPECT_EQ(lu["fin"], iso.Texte(cas.fin));
         EXPECT_EQ(lu["regles"]["semaine"], TexteSemaine(cas.regles.semaine));
