@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/Grammaire.h"
+#include "core/Grammaire.h"
 #include "core/Calendrier.h"
 #include "core/MotifDate.h"
 #include "core/Regles.h"

@@ -7,7 +7,7 @@
 
 #include "cli/ArgumentsRapport.h"
 #include "cli/ChampsLot.h"
-#include "cli/Grammaire.h"
+#include "core/Grammaire.h"
 #include "cli/TamponSortie.h"
 #include "cli/Utf8.h"
 #include "core/Rapport.h"

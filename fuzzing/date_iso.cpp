@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/ArgumentsRapport.h"
-#include "cli/Grammaire.h"
+#include "core/Grammaire.h"
 #include "fuzzing/Verifier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

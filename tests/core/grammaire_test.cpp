@@ -3,7 +3,7 @@
 // four-digit form and through the general form, which must agree.
 #include <gtest/gtest.h>
 
-#include "cli/Grammaire.h"
+#include "core/Grammaire.h"
 
 namespace ouvrables {
 namespace {
