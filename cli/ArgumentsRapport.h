@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
-#include "core/Grammaire.h"
 #include "core/Calendrier.h"
+#include "core/Grammaire.h"
 #include "core/MotifDate.h"
 #include "core/Regles.h"
 #include "sorties/Formats.h"

@@ -7,9 +7,9 @@
 
 #include "cli/ArgumentsRapport.h"
 #include "cli/ChampsLot.h"
-#include "core/Grammaire.h"
 #include "cli/TamponSortie.h"
 #include "cli/Utf8.h"
+#include "core/Grammaire.h"
 #include "core/Rapport.h"
 
 namespace ouvrables {
