@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Grammaire.h"
+
 namespace ouvrables {
 
 namespace {
@@ -64,25 +66,28 @@ std::string Cite(std::string_view texte) {
     return cite + " »";
 }
 
-template <class Textes>
-std::string Liste(const Textes& textes) {
+// The texts of a table's rows, separated by commas.
+template <class Table>
+std::string Liste(const Table& table) {
     std::string liste;
-    for (const std::string_view texte : textes) {
+    for (const auto& ligne : table) {
         if (!liste.empty()) liste += ", ";
-        liste += texte;
+        liste += ligne.texte;
     }
     return liste;
 }
 
-bool QueDesChiffres(std::string_view texte) {
-    return !texte.empty() &&
-           std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-unsigned long long Valeur(std::string_view chiffres) {
-    unsigned long long v = 0;
-    for (const char c : chiffres) v = v * 10 + static_cast<unsigned>(c - '0');
-    return v;
+std::string ExpliquerDate(std::string_view texte, RefusDate refus) {
+    switch (refus) {
+        case RefusDate::AnneeHorsLimites:
+            return "année hors limites dans " + Cite(texte) + " : années acceptées de 0001 à 9999";
+        case RefusDate::Impossible:
+            return "date impossible " + Cite(texte) +
+                   " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)";
+        default:
+            return "date mal écrite " + Cite(texte) +
+                   " : attendu AAAA-MM-JJ, par exemple 2012-12-14";
+    }
 }
 
 std::string_view SansBlancs(std::string_view texte) {
@@ -123,57 +128,39 @@ std::string TexteJourAjoute(const JourAjoute& jour) {
 }  // namespace
 
 LuOuErreur<Date> LireDateTexte(std::string_view texte) {
-    const std::size_t tiret1 = texte.find('-');
-    const std::size_t tiret2 =
-        tiret1 == std::string_view::npos ? tiret1 : texte.find('-', tiret1 + 1);
-    const auto malEcrite = [&] {
-        return Erreur("date mal écrite " + Cite(texte) +
-                      " : attendu AAAA-MM-JJ, par exemple 2012-12-14");
-    };
-    if (tiret2 == std::string_view::npos) return malEcrite();
-    const std::string_view a = texte.substr(0, tiret1);
-    const std::string_view m = texte.substr(tiret1 + 1, tiret2 - tiret1 - 1);
-    const std::string_view j = texte.substr(tiret2 + 1);
-    if (!QueDesChiffres(a) || !QueDesChiffres(m) || !QueDesChiffres(j) || a.size() < 4 ||
-        m.size() != 2 || j.size() != 2)
-        return malEcrite();
-    // More than four digits is a year beyond 9999, unless it only adds zeros in front.
-    if (a.size() > 4 && a.front() == '0') return malEcrite();
-    const unsigned long long annee = a.size() > 12 ? ~0ULL : Valeur(a);
-    if (annee < kAnneeMin || annee > kAnneeMax)
-        return Erreur("année hors limites dans " + Cite(texte) +
-                      " : années acceptées de 0001 à 9999");
-    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(annee)},
-                                          std::chrono::month{static_cast<unsigned>(Valeur(m))},
-                                          std::chrono::day{static_cast<unsigned>(Valeur(j))}};
-    if (!ymd.ok())
-        return Erreur("date impossible " + Cite(texte) +
-                      " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)");
-    return Date{ymd};
+    const DateLue lue = LireDate(texte);
+    if (lue.refus != RefusDate::Aucun) return Erreur(ExpliquerDate(texte, lue.refus));
+    return lue.date;
 }
 
 LuOuErreur<Semaine> LireSemaineRegle(std::string_view texte, Source source) {
     const LectureSemaine lue = LireSemaine(texte);
-    if (lue.refus == RefusSemaine::Aucun) return lue.semaine;
     const std::string attendu =
-        std::string(source == Source::Option ? "--semaine attend" : "une semaine s'écrit") +
-        " lun-sam (jours ouvrables), lun-ven (jours ouvrés) ou des jours (lun, mar, mer, jeu, "
-        "ven, sam, dim) et des intervalles dans l'ordre de la semaine, séparés par des "
-        "virgules, par exemple lun,mar,jeu,ven";
-    std::string raison;
-    if (lue.refus == RefusSemaine::JourInconnu)
-        raison = Cite(lue.element) + " n'est ni un jour ni un intervalle de jours ; ";
-    else if (lue.refus == RefusSemaine::IntervalleInverse)
-        raison = "l'intervalle " + Cite(lue.element) + " va à rebours ; ";
-    else
-        raison = "aucun jour ; ";
-    return Erreur("semaine inconnue " + Cite(texte) + " : " + raison + attendu);
+        std::string(source == Source::Option ? " ; --semaine attend" : " ; une semaine s'écrit") +
+        " lun-sam (jours ouvrables) ou lun-ven (jours ouvrés), ou des jours (lun, mar, mer, jeu, "
+        "ven, sam, dim) et des intervalles séparés par des virgules, par exemple lun,mar,jeu,ven "
+        "ou mar-sam";
+    switch (lue.refus) {
+        case RefusSemaine::Aucun:
+            return lue.semaine;
+        case RefusSemaine::Vide:
+            return Erreur("semaine vide " + Cite(texte) + " : il faut au moins un jour" + attendu);
+        case RefusSemaine::JourInconnu:
+            return Erreur("semaine inconnue " + Cite(texte) + " : " + Cite(lue.element) +
+                          " n'est ni un jour ni un intervalle de jours" + attendu);
+        case RefusSemaine::IntervalleInverse:
+            break;
+    }
+    return Erreur("intervalle à l'envers " + Cite(lue.element) + " dans " + Cite(texte) +
+                  " : un intervalle va dans l'ordre de la semaine, du lundi au dimanche"
+                  " (mar-sam, pas sam-mar)" +
+                  attendu);
 }
 
 LuOuErreur<EnsembleFeries> LireEnsembleRegle(std::string_view texte, Source source) {
     if (const auto ensemble = EnsembleParTexte(texte)) return *ensemble;
     std::string message = "ensemble de jours fériés inconnu " + Cite(texte) +
-                          " : ensembles acceptés " + Liste(kTextesEnsembles);
+                          " : ensembles acceptés " + Liste(kEnsembles);
     if (source == Source::Texte)
         message += " ; les règles s'écrivent par exemple " + std::string(kExempleRegles);
     return Erreur(std::move(message));
@@ -190,30 +177,28 @@ LuOuErreur<JourAjoute> LireJourAjouteRegle(std::string_view texte, Source source
                                 "(une date), par exemple +06-10 ou +2025-06-10"));
     };
     if (texte.size() == 5 && texte[2] == '-') {
-        const std::string_view m = texte.substr(0, 2);
-        const std::string_view j = texte.substr(3);
-        if (!QueDesChiffres(m) || !QueDesChiffres(j)) return malEcrit();
-        const JourAjoute jour{0, std::chrono::month{static_cast<unsigned>(Valeur(m))} /
-                                     std::chrono::day{static_cast<unsigned>(Valeur(j))}};
+        const auto m = ValeurDecimale(texte.substr(0, 2), 99);
+        const auto j = ValeurDecimale(texte.substr(3), 99);
+        if (!m || !j) return malEcrit();
+        const JourAjoute jour{0, std::chrono::month{*m} / std::chrono::day{*j}};
         if (!jour.Dans(2000))  // a leap year, so that 02-29 is possible
             return Erreur("jour férié impossible " + cite +
                           " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)");
         return jour;
     }
-    if (texte.find('-') == texte.rfind('-')) return malEcrit();
-    const auto date = LireDateTexte(texte);
-    if (const auto* erreur = std::get_if<ErreurRegles>(&date)) {
-        if (erreur->message.starts_with("date mal écrite")) return malEcrit();
-        return Erreur((option ? "--ferie : " : "jour férié ajouté : ") + erreur->message);
-    }
-    const std::chrono::year_month_day ymd{std::get<Date>(date)};
-    return JourAjoute{AnneeDe(std::get<Date>(date)), ymd.month() / ymd.day()};
+    const DateLue lue = LireDate(texte);
+    if (lue.refus == RefusDate::MalEcrite) return malEcrit();
+    if (lue.refus != RefusDate::Aucun)
+        return Erreur((option ? "--ferie : " : "jour férié ajouté : ") +
+                      ExpliquerDate(texte, lue.refus));
+    const std::chrono::year_month_day ymd{lue.date};
+    return JourAjoute{AnneeDe(lue.date), ymd.month() / ymd.day()};
 }
 
 LuOuErreur<CleFerie> LireCleRegle(std::string_view texte) {
     if (const auto cle = CleParTexte(texte)) return *cle;
     return Erreur("clé de jour férié inconnue " + Cite(texte) + " : clés acceptées " +
-                  Liste(kTextesCles));
+                  Liste(kFeries));
 }
 
 std::variant<std::monostate, ErreurRegles> RetirerCle(CleFerie cle, std::string_view texte,

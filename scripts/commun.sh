@@ -4,19 +4,21 @@
 # make runs PGXS, which builds the PostgreSQL extension.
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
   qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils
-  libsqlite3-dev postgresql-server-dev-15 make)
-# What the tests use beyond the build: hardening-check, memcheck; the real
-# engines the extensions load into (the sqlite3 shell, Python's sqlite3
-# module, a throw-away PostgreSQL 15 cluster from pg_virtualenv); pkg-config
-# for a program built against the installed library.
-PAQUETS_TESTS=(devscripts valgrind sqlite3 python3 python3-psycopg2 postgresql-15 postgresql-common
-  pkgconf)
+  nlohmann-json3-dev libsqlite3-dev postgresql-server-dev-15 make)
+# What the tests use beyond the build: hardening-check, memcheck, an
+# iCalendar parser of its own; the real engines the extensions load into
+# (the sqlite3 shell, Python's sqlite3 module, a throw-away PostgreSQL 15
+# cluster from pg_virtualenv); pkg-config for a program built against the
+# installed library.
+PAQUETS_TESTS=(devscripts valgrind python3-icalendar sqlite3 python3 python3-psycopg2
+  postgresql-15 postgresql-common pkgconf)
 # What the tests of the manual pages and the metadata use.
 PAQUETS_DOCUMENTATION=(mandoc appstream)
 # What ./paquet adds to build and check the Debian package; with the lists
 # above, they cover debian/control's Build-Depends. dpkg-buildpackage always
-# checks for build-essential, which no Build-Depends names.
-PAQUETS_PAQUET=(build-essential devscripts debhelper lintian)
+# checks for build-essential, which no Build-Depends names; the tests it runs
+# read the iCalendar with python3-icalendar.
+PAQUETS_PAQUET=(build-essential devscripts debhelper lintian python3-icalendar)
 # What the benchmarks use beyond the build: GNU time, for a child's peak
 # memory; the engines the extensions are measured in.
 PAQUETS_BANCS=(time python3 python3-psycopg2 postgresql-15 postgresql-common)

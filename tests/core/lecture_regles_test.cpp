@@ -108,14 +108,13 @@ TEST(LectureRegles, TextesRefuses) {
          "lun-ven;legaux;-lundi-de-pentecote;+12-24"},
         {"lun-vem",
          "semaine inconnue « lun-vem » : « lun-vem » n'est ni un jour ni un intervalle de "
-         "jours ; une semaine s'écrit lun-sam (jours ouvrables), lun-ven (jours ouvrés) ou des "
-         "jours (lun, mar, mer, jeu, ven, sam, dim) et des intervalles dans l'ordre de la "
-         "semaine, séparés par des virgules, par exemple lun,mar,jeu,ven"},
+         "jours ; une semaine s'écrit lun-sam (jours ouvrables) ou lun-ven (jours ouvrés), ou "
+         "des jours (lun, mar, mer, jeu, ven, sam, dim) et des intervalles séparés par des "
+         "virgules, par exemple lun,mar,jeu,ven ou mar-sam"},
         {"ven-lun;legaux",
-         "semaine inconnue « ven-lun » : l'intervalle « ven-lun » va à rebours ; une semaine "
-         "s'écrit lun-sam (jours ouvrables), lun-ven (jours ouvrés) ou des jours (lun, mar, "
-         "mer, jeu, ven, sam, dim) et des intervalles dans l'ordre de la semaine, séparés par "
-         "des virgules, par exemple lun,mar,jeu,ven"},
+         "intervalle à l'envers « ven-lun » dans « ven-lun » : un intervalle va dans l'ordre de "
+         "la semaine, du lundi au dimanche (mar-sam, pas sam-mar) ; une semaine s'écrit"},
+        {"lun,dim-jeu", "intervalle à l'envers « dim-jeu » dans « lun,dim-jeu »"},
         {"-lundi",
          "clé de jour férié inconnue « lundi » : clés acceptées jour-de-l-an, vendredi-saint, "
          "paques, lundi-de-paques, fete-du-travail, victoire-1945, ascension, pentecote, "

@@ -34,6 +34,9 @@ TEST(MessagesOptions, CommeLOutil) {
          {"12/24", "1-2", "02-30", "13-01", "2023-02-29", "0000-01-01", "2024-1-01", "x"})
         EXPECT_EQ(Message(LireJourAjouteRegle(jour, Source::Option)),
                   MessageOutil({"--ferie", jour}));
+    for (const std::string_view semaine : {"lun-vem", "ven-lun", "lun,dim-jeu", ",", "Lun"})
+        EXPECT_EQ(Message(LireSemaineRegle(semaine, Source::Option)),
+                  MessageOutil({"--semaine", semaine}));
     EXPECT_EQ(Message(LireCleRegle("lundi")), MessageOutil({"--sans", "lundi"}));
 
     Regles legaux;

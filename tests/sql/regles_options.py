@@ -5,15 +5,18 @@ import random
 import subprocess
 from datetime import date, timedelta
 
-# Rules texts with options the report tool takes today; the rules text's
-# own features (order, blanks) are in the core's tests.
+# Rules texts in any order; the rules text's own features (blanks, errors)
+# are in the core's tests.
 TEXTES = [
     "",
     "lun-ven;legaux",
     "lun-ven;legaux;-lundi-de-pentecote;+12-24",
     "alsace-moselle;+2025-06-10;lun-sam",
     "lun-ven;la-reunion;-noel;+02-29",
+    "-noel;mar-sam;guyane",
+    "lun,mar,jeu,ven;saint-martin",
 ]
+JOURS = ("lun", "mar", "mer", "jeu", "ven", "sam", "dim")
 
 
 def options(texte):
@@ -24,7 +27,7 @@ def options(texte):
             resultat += ["--ferie", partie[1:]]
         elif partie.startswith("-"):
             resultat += ["--sans", partie[1:]]
-        elif partie in ("lun-sam", "lun-ven"):
+        elif partie[:3] in JOURS:
             resultat += ["--semaine", partie]
         else:
             resultat += ["--feries", partie]
