@@ -102,12 +102,16 @@ constexpr EntreeFerie Mobile(CleFerie cle, int jours, LibelleRapport libelle = {
     return {cle, ApresPaques{jours}, libelle};
 }
 
-// The date of an entry in a year from 1 to 9999. The latest movable holiday,
-// Easter + 50, falls on 14 June at the latest, so none leaves its year.
-constexpr Date DateEntree(const EntreeFerie& entree, Annee annee) {
+// The date of an entry in a year from 1 to 9999, whose Easter Sunday is
+// `paques`. The latest movable holiday, Easter + 50, falls on 14 June at the
+// latest, so none leaves its year.
+constexpr Date DateEntree(const EntreeFerie& entree, Annee annee, Date paques) {
     if (const auto* fixe = std::get_if<std::chrono::month_day>(&entree.quand))
         return Date{std::chrono::year{annee} / *fixe};
-    return Paques(annee) + std::chrono::days{std::get<ApresPaques>(entree.quand).jours};
+    return paques + std::chrono::days{std::get<ApresPaques>(entree.quand).jours};
+}
+constexpr Date DateEntree(const EntreeFerie& entree, Annee annee) {
+    return DateEntree(entree, annee, Paques(annee));
 }
 
 namespace detail {

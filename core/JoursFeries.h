@@ -13,9 +13,10 @@ static_assert(EntreesDe(EnsembleFeries::Dix).size() == kNbFeries);
 
 // The ten holidays of a year from 1 to 9999, in the order of the report.
 constexpr std::array<Date, kNbFeries> FeriesDe(Annee annee) {
+    const Date paques = Paques(annee);
     std::array<Date, kNbFeries> dates{};
     for (int k = 0; k < kNbFeries; ++k)
-        dates[k] = DateEntree(EntreesDe(EnsembleFeries::Dix)[k], annee);
+        dates[k] = DateEntree(EntreesDe(EnsembleFeries::Dix)[k], annee, paques);
     return dates;
 }
 

@@ -1,6 +1,8 @@
 #include "core/RapportTexte.h"
 
-#include <algorithm>
+#include <array>
+
+#include "core/JoursFeries.h"
 
 namespace ouvrables {
 
@@ -36,17 +38,17 @@ void RapportTexte::Feries(const ResumeAnnee& annee) {
             rapport_.Ajouter(Ecrite(f.ferie.date), " - ", f.ferie.Nom());
         return;
     }
-    // The window's ten, in the order of their table.
-    ordreRapport_.clear();
-    for (const FerieAnnee& f : annee.feries) ordreRapport_.push_back(f.ferie);
-    std::sort(ordreRapport_.begin(), ordreRapport_.end(),
-              [](const FerieDate& a, const FerieDate& b) { return a.entree < b.entree; });
-    for (const FerieDate& f : ordreRapport_) {
-        const LibelleRapport& libelle = f.entree->libelle;
+    // The window's ten, in the order of their table: each in the slot of its entry.
+    const EntreeFerie* const premiere = EntreesDe(EnsembleFeries::Dix).data();
+    std::array<const FerieDate*, kNbFeries> ordre{};
+    for (const FerieAnnee& f : annee.feries) ordre[f.ferie.entree - premiere] = &f.ferie;
+    for (const FerieDate* f : ordre) {
+        const LibelleRapport& libelle = f->entree->libelle;
         if (libelle.suiviDuJour)
-            rapport_.Ajouter(Ecrite(f.date), libelle.texte, NomJour(std::chrono::weekday{f.date}));
+            rapport_.Ajouter(Ecrite(f->date), libelle.texte,
+                             NomJour(std::chrono::weekday{f->date}));
         else
-            rapport_.Ajouter(Ecrite(f.date), libelle.texte);
+            rapport_.Ajouter(Ecrite(f->date), libelle.texte);
     }
 }
 

@@ -6,8 +6,10 @@ namespace ouvrables {
 
 void FeriesDeLAnnee(Annee annee, const Regles& regles, std::vector<FerieDate>& feries) {
     feries.clear();
+    const Date paques = Paques(annee);
     for (const EntreeFerie& entree : EntreesDe(regles.feries))
-        if (!regles.Sans(entree.cle)) feries.push_back({DateEntree(entree, annee), &entree});
+        if (!regles.Sans(entree.cle))
+            feries.push_back({DateEntree(entree, annee, paques), &entree});
     const auto duSet = static_cast<std::ptrdiff_t>(feries.size());
     for (const JourAjoute& jour : regles.ajoutes) {
         if (!jour.Dans(annee)) continue;
@@ -19,8 +21,11 @@ void FeriesDeLAnnee(Annee annee, const Regles& regles, std::vector<FerieDate>& f
 }
 
 void TrierParDate(std::vector<FerieDate>& feries) {
-    std::stable_sort(feries.begin(), feries.end(),
-                     [](const FerieDate& a, const FerieDate& b) { return a.date < b.date; });
+    // A year holds a dozen holidays: an insertion sort, stable and without the
+    // buffer that std::stable_sort allocates at every call.
+    for (std::size_t i = 1; i < feries.size(); ++i)
+        for (std::size_t j = i; j > 0 && feries[j].date < feries[j - 1].date; --j)
+            std::swap(feries[j], feries[j - 1]);
 }
 
 std::vector<FerieDate> FeriesActifs(Annee annee, const Regles& regles) {
