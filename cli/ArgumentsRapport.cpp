@@ -6,8 +6,9 @@
 
 #include "cli/NomsRegles.h"
 #include "cli/Options.h"
-#include "cli/Utf8.h"
+#include "core/LectureRegles.h"
 #include "core/Unicode.h"
+#include "core/Utf8.h"
 
 namespace ouvrables {
 
@@ -41,19 +42,6 @@ std::string Virgules(const std::array<NomRegle, N>& noms) {
     return liste;
 }
 
-std::string ExpliquerDate(std::string_view texte, RefusDate refus) {
-    switch (refus) {
-        case RefusDate::AnneeHorsLimites:
-            return "année hors limites dans " + Cite(texte) + " : années acceptées de 0001 à 9999";
-        case RefusDate::Impossible:
-            return "date impossible " + Cite(texte) +
-                   " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)";
-        default:
-            return "date mal écrite " + Cite(texte) +
-                   " : attendu AAAA-MM-JJ, par exemple 2012-12-14";
-    }
-}
-
 // "texte, csv ou json": the formats a period's report takes.
 std::string ValeursPeriode() {
     std::vector<std::string_view> formats;
@@ -70,9 +58,9 @@ std::string ValeursPeriode() {
 }  // namespace
 
 std::variant<Date, ErreurArguments> LireDateIso(std::string_view texte) {
-    const DateLue lue = LireDate(texte);
-    if (lue.refus != RefusDate::Aucun) return Erreur(ExpliquerDate(texte, lue.refus));
-    return lue.date;
+    auto lue = LireDateTexte(texte);
+    if (auto* erreur = std::get_if<ErreurRegles>(&lue)) return Erreur(std::move(erreur->message));
+    return std::get<Date>(lue);
 }
 
 std::string EcrireDateIso(Date date) {
@@ -95,31 +83,6 @@ std::variant<std::int32_t, ErreurArguments> LireDecalage(std::string_view texte)
 }
 
 namespace {
-
-// --ferie MM-JJ (every year) or AAAA-MM-JJ (one date).
-std::variant<JourAjoute, ErreurArguments> LireJourAjoute(std::string_view texte) {
-    const auto malEcrit = [&] {
-        return Erreur("jour férié mal écrit " + Cite(texte) +
-                      " : --ferie attend MM-JJ (chaque année) ou AAAA-MM-JJ (une date), "
-                      "par exemple 06-10 ou 2025-06-10");
-    };
-    if (texte.size() == 5 && texte[2] == '-') {
-        const auto m = ValeurDecimale(texte.substr(0, 2), 99);
-        const auto j = ValeurDecimale(texte.substr(3), 99);
-        if (!m || !j) return malEcrit();
-        const JourAjoute jour{0, std::chrono::month{*m} / std::chrono::day{*j}};
-        if (!jour.Dans(2000))  // a leap year, so that 02-29 is possible
-            return Erreur("jour férié impossible " + Cite(texte) +
-                          " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)");
-        return jour;
-    }
-    const DateLue lue = LireDate(texte);
-    if (lue.refus == RefusDate::MalEcrite) return malEcrit();
-    if (lue.refus != RefusDate::Aucun)
-        return Erreur("--ferie : " + ExpliquerDate(texte, lue.refus));
-    const std::chrono::year_month_day ymd{lue.date};
-    return JourAjoute{AnneeDe(lue.date), ymd.month() / ymd.day()};
-}
 
 std::variant<Annee, ErreurArguments> LireAnnee(std::string_view texte) {
     const AnneeLue lue = LireAnneeSeule(texte);
@@ -195,32 +158,19 @@ struct Lecture {
     std::vector<std::string_view> textesSans;
     std::optional<std::string_view> annee;  // --feries-de
     std::optional<FormatSortie> sortie;
+    std::optional<Regles> regles;           // --regles
+    std::vector<std::string_view> parties;  // the other options of the rules given
     bool total = false;
     bool lot = false;
     bool fini = false;  // --help, --version or --valeurs: nothing more is read
 };
 
-std::optional<ErreurArguments> LireLaSemaine(std::string_view valeur, Regles& regles) {
-    const LectureSemaine lue = LireSemaine(valeur);
-    const std::string attendu = " ; --semaine attend " + SemainesExpliquees(false) +
-                                ", ou des jours (lun, mar, mer, jeu, ven, sam, dim) et des "
-                                "intervalles séparés par des virgules, par exemple lun,mar,jeu,ven "
-                                "ou mar-sam";
-    switch (lue.refus) {
-        case RefusSemaine::Aucun:
-            regles.semaine = lue.semaine;
-            return std::nullopt;
-        case RefusSemaine::Vide:
-            return Erreur("semaine vide " + Cite(valeur) + " : il faut au moins un jour" + attendu);
-        case RefusSemaine::JourInconnu:
-            return Erreur("semaine inconnue " + Cite(valeur) + " : " + Cite(lue.element) +
-                          " n'est ni un jour ni un intervalle de jours" + attendu);
-        case RefusSemaine::IntervalleInverse:
-            return Erreur("intervalle à l'envers " + Cite(lue.element) + " dans " + Cite(valeur) +
-                          " : un intervalle va dans l'ordre de la semaine, du lundi au dimanche"
-                          " (mar-sam, pas sam-mar)" +
-                          attendu);
-    }
+// A part of the rules read by the core's reader, which words its refusals as
+// the options' own; the value goes to `ranger`.
+template <class T, class Fonction>
+std::optional<ErreurArguments> Ranger(LuOuErreur<T> lu, Fonction&& ranger) {
+    if (auto* erreur = std::get_if<ErreurRegles>(&lu)) return Erreur(std::move(erreur->message));
+    ranger(std::get<T>(lu));
     return std::nullopt;
 }
 
@@ -230,34 +180,6 @@ std::optional<ErreurArguments> LireFormat(std::string_view valeur, Lecture& lect
         return Erreur("format de sortie inconnu " + Cite(valeur) + " : --sortie attend " +
                       ValeurAttendue(*OptionNommee("--sortie")));
     lecture.sortie = *format;
-    return std::nullopt;
-}
-
-std::optional<ErreurArguments> LireEnsemble(std::string_view valeur, Regles& regles) {
-    const auto ensemble = EnsembleNomme(valeur);
-    if (!ensemble)
-        return Erreur("ensemble de jours fériés inconnu " + Cite(valeur) +
-                      " : ensembles acceptés " + Virgules(NomsEnsembles()));
-    regles.feries = *ensemble;
-    return std::nullopt;
-}
-
-std::optional<ErreurArguments> LireFerie(std::string_view valeur, Regles& regles) {
-    auto jour = LireJourAjoute(valeur);
-    if (auto* erreur = std::get_if<ErreurArguments>(&jour)) return std::move(*erreur);
-    const JourAjoute ajoute = std::get<JourAjoute>(jour);
-    if (std::find(regles.ajoutes.begin(), regles.ajoutes.end(), ajoute) == regles.ajoutes.end())
-        regles.ajoutes.push_back(ajoute);
-    return std::nullopt;
-}
-
-std::optional<ErreurArguments> LireSans(std::string_view valeur, Lecture& lecture) {
-    const auto cle = CleNommee(valeur);
-    if (!cle)
-        return Erreur("clé de jour férié inconnue " + Cite(valeur) + " : clés acceptées " +
-                      Virgules(NomsCles()));
-    lecture.sans.push_back(*cle);
-    lecture.textesSans.push_back(valeur);
     return std::nullopt;
 }
 
@@ -280,13 +202,29 @@ std::optional<ErreurArguments> LireOption(const Option& option, std::string_view
         case IdOption::Format:
             return LireMotif(valeur, r);
         case IdOption::Semaine:
-            return LireLaSemaine(valeur, r.regles);
+            lecture.parties.push_back(option.nom);
+            return Ranger(LireSemaineRegle(valeur, Source::Option),
+                          [&r](Semaine semaine) { r.regles.semaine = semaine; });
         case IdOption::Feries:
-            return LireEnsemble(valeur, r.regles);
+            lecture.parties.push_back(option.nom);
+            return Ranger(LireEnsembleRegle(valeur, Source::Option),
+                          [&r](EnsembleFeries ensemble) { r.regles.feries = ensemble; });
         case IdOption::Ferie:
-            return LireFerie(valeur, r.regles);
+            lecture.parties.push_back(option.nom);
+            return Ranger(LireJourAjouteRegle(valeur, Source::Option), [&r](JourAjoute jour) {
+                auto& ajoutes = r.regles.ajoutes;
+                if (std::find(ajoutes.begin(), ajoutes.end(), jour) == ajoutes.end())
+                    ajoutes.push_back(jour);
+            });
         case IdOption::Sans:
-            return LireSans(valeur, lecture);
+            lecture.parties.push_back(option.nom);
+            return Ranger(LireCleRegle(valeur), [&lecture, valeur](CleFerie cle) {
+                lecture.sans.push_back(cle);
+                lecture.textesSans.push_back(valeur);
+            });
+        case IdOption::Regles:
+            return Ranger(LireRegles(valeur),
+                          [&lecture](Regles regles) { lecture.regles = std::move(regles); });
         case IdOption::FeriesDe:
             lecture.annee = valeur;
             break;
@@ -341,16 +279,24 @@ std::optional<ErreurArguments> LireUneOption(std::span<const std::string_view> a
     return LireOption(*option, valeur, lecture);
 }
 
-// Every key of --sans must name a holiday of the chosen set.
-std::optional<ErreurArguments> RetirerCles(const Lecture& lecture, Regles& regles) {
+// Every key of --sans must name a holiday of the chosen set. --regles holds
+// the rules whole: no other option of the rules goes with it.
+std::optional<ErreurArguments> ReglesDeLaLecture(Lecture& lecture) {
+    Regles& regles = lecture.resultat.regles;
+    if (lecture.regles) {
+        if (!lecture.parties.empty())
+            return Erreur("--regles ne se combine pas avec " +
+                          std::string(lecture.parties.front()) +
+                          " : la semaine, l'ensemble et les jours ajoutés ou retirés s'écrivent "
+                          "dans le texte des règles, par exemple --regles "
+                          "'lun-ven;legaux;-lundi-de-pentecote;+12-24'");
+        regles = std::move(*lecture.regles);
+        return std::nullopt;
+    }
     for (std::size_t k = 0; k < lecture.sans.size(); ++k) {
-        const CleFerie cle = lecture.sans[k];
-        if (!Contient(regles.feries, cle))
-            return Erreur(Cite(lecture.textesSans[k]) +
-                          " n'est pas un jour férié de l'ensemble « " +
-                          std::string(TexteEnsemble(regles.feries)) + " » : clés de cet ensemble " +
-                          Virgules(ClesDeLEnsemble(regles.feries)));
-        regles.Retirer(cle);
+        auto retire = RetirerCle(lecture.sans[k], lecture.textesSans[k], regles);
+        if (auto* erreur = std::get_if<ErreurRegles>(&retire))
+            return Erreur(std::move(erreur->message));
     }
     return std::nullopt;
 }
@@ -453,7 +399,7 @@ std::optional<ErreurArguments> VerifierSortie(Lecture& lecture) {
 
 ResultatArguments Combiner(Lecture& lecture) {
     if (lecture.fini) return std::move(lecture.resultat);
-    if (auto erreur = RetirerCles(lecture, lecture.resultat.regles)) return std::move(*erreur);
+    if (auto erreur = ReglesDeLaLecture(lecture)) return std::move(*erreur);
     if (auto erreur = VerifierSortie(lecture)) return std::move(*erreur);
     if (lecture.lot) return Lot(lecture);
     if (lecture.ajouter) return Ajouter(lecture);

@@ -8,9 +8,9 @@
 #include "cli/ArgumentsRapport.h"
 #include "cli/ChampsLot.h"
 #include "cli/TamponSortie.h"
-#include "cli/Utf8.h"
 #include "core/Grammaire.h"
 #include "core/Rapport.h"
+#include "core/Utf8.h"
 
 namespace ouvrables {
 

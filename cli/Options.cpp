@@ -59,6 +59,15 @@ constexpr std::array kOptions{
            .attendu = "une clé de jour férié, par exemple lundi-de-pentecote",
            .aide = "retire un jour férié de l'ensemble ; répétable. Clés :",
            .propositions = P::Cles},
+    Option{.id = IdOption::Regles,
+           .nom = "--regles",
+           .aValeur = true,
+           .argument = "TEXTE",
+           .attendu = "un texte de règles, par exemple 'lun-ven;legaux;-lundi-de-pentecote'",
+           .aide = "les règles en un texte, au lieu des quatre options ci-dessus :\n"
+                   "semaine, ensemble, +MM-JJ ou +AAAA-MM-JJ pour un jour ajouté,\n"
+                   "-CLE pour un jour retiré, séparés par « ; », par exemple\n"
+                   "'lun-ven;legaux;-lundi-de-pentecote;+12-24'"},
     Option{.id = IdOption::Ajouter,
            .nom = "--ajouter",
            .argument = "N DATE",

@@ -20,6 +20,7 @@ enum class IdOption : std::uint8_t {
     Feries,
     Ferie,
     Sans,
+    Regles,
     Ajouter,
     FeriesDe,
     Sortie,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Grammaire.h"
+#include "core/Utf8.h"
 
 namespace ouvrables {
 
@@ -11,59 +12,6 @@ namespace {
 
 ErreurRegles Erreur(std::string message) {
     return ErreurRegles{std::move(message)};
-}
-
-// Whether `texte` is well-formed UTF-8 (no overlong form, surrogate or value
-// past U+10FFFF).
-bool EstUtf8(std::string_view texte) {
-    for (std::size_t i = 0; i < texte.size();) {
-        const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(texte[k]); };
-        const unsigned char c = octet(i);
-        std::size_t longueur = 0;
-        unsigned char min2 = 0x80, max2 = 0xBF;  // the second byte's range
-        if (c < 0x80) {
-            longueur = 1;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            longueur = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            longueur = 3;
-            if (c == 0xE0) min2 = 0xA0;
-            if (c == 0xED) max2 = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            longueur = 4;
-            if (c == 0xF0) min2 = 0x90;
-            if (c == 0xF4) max2 = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + longueur > texte.size()) return false;
-        for (std::size_t k = 1; k < longueur; ++k) {
-            const unsigned char suite = octet(i + k);
-            if (suite < (k == 1 ? min2 : 0x80) || suite > (k == 1 ? max2 : 0xBF)) return false;
-        }
-        i += longueur;
-    }
-    return true;
-}
-
-// The text between French quotes, its ASCII controls written \xNN, and every
-// byte from 0x80 too when the text is not UTF-8, so that a message quoting it
-// stays one line of valid UTF-8.
-std::string Cite(std::string_view texte) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const bool utf8 = EstUtf8(texte);
-    std::string cite = "« ";
-    for (const char c : texte) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7F || (octet >= 0x80 && !utf8)) {
-            cite += "\\x";
-            cite += kHex[octet >> 4];
-            cite += kHex[octet & 0xF];
-        } else {
-            cite += c;
-        }
-    }
-    return cite + " »";
 }
 
 // The texts of a table's rows, separated by commas.
@@ -75,19 +23,6 @@ std::string Liste(const Table& table) {
         liste += ligne.texte;
     }
     return liste;
-}
-
-std::string ExpliquerDate(std::string_view texte, RefusDate refus) {
-    switch (refus) {
-        case RefusDate::AnneeHorsLimites:
-            return "année hors limites dans " + Cite(texte) + " : années acceptées de 0001 à 9999";
-        case RefusDate::Impossible:
-            return "date impossible " + Cite(texte) +
-                   " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)";
-        default:
-            return "date mal écrite " + Cite(texte) +
-                   " : attendu AAAA-MM-JJ, par exemple 2012-12-14";
-    }
 }
 
 std::string_view SansBlancs(std::string_view texte) {
@@ -126,6 +61,19 @@ std::string TexteJourAjoute(const JourAjoute& jour) {
 }
 
 }  // namespace
+
+std::string ExpliquerDate(std::string_view texte, RefusDate refus) {
+    switch (refus) {
+        case RefusDate::AnneeHorsLimites:
+            return "année hors limites dans " + Cite(texte) + " : années acceptées de 0001 à 9999";
+        case RefusDate::Impossible:
+            return "date impossible " + Cite(texte) +
+                   " : ce jour n'existe pas (mois 01 à 12, jour valable pour le mois)";
+        default:
+            return "date mal écrite " + Cite(texte) +
+                   " : attendu AAAA-MM-JJ, par exemple 2012-12-14";
+    }
+}
 
 LuOuErreur<Date> LireDateTexte(std::string_view texte) {
     const DateLue lue = LireDate(texte);

@@ -16,6 +16,7 @@
 
 #include "core/Calendrier.h"
 #include "core/EnsemblesFeries.h"
+#include "core/Grammaire.h"
 #include "core/Regles.h"
 #include "core/Semaine.h"
 
@@ -40,6 +41,8 @@ std::string TexteRegles(const Regles& regles);
 
 // A date written AAAA-MM-JJ, years 0001 to 9999.
 LuOuErreur<Date> LireDateTexte(std::string_view texte);
+// Why `texte` is not such a date, in French.
+std::string ExpliquerDate(std::string_view texte, RefusDate refus);
 
 // The parts, one at a time.
 LuOuErreur<Semaine> LireSemaineRegle(std::string_view texte, Source source);

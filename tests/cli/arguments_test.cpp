@@ -36,6 +36,32 @@ TEST(Arguments, AcceptedForms) {
     EXPECT_EQ(std::get<ArgumentsRapport>(aide).action, ArgumentsRapport::Action::Aide);
 }
 
+// --regles TEXTE gives the rules that the four options give.
+TEST(Arguments, RulesTextEqualsTheOptions) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<std::string_view> options;
+    };
+    const Cas cas[] = {
+        {"", {}},
+        {"lun-ven;legaux", {"--semaine", "lun-ven", "--feries", "legaux"}},
+        {"-lundi-de-pentecote;alsace-moselle;+12-24;+2025-06-10;mar-sam",
+         {"--sans", "lundi-de-pentecote", "--feries", "alsace-moselle", "--ferie", "12-24",
+          "--ferie", "2025-06-10", "--semaine", "mar-sam"}},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string_view> parTexte{"--regles", c.texte, "2024-01-01", "2024-12-31"};
+        std::vector<std::string_view> parOptions = c.options;
+        parOptions.insert(parOptions.end(), {"2024-01-01", "2024-12-31"});
+        const auto a = Lire(parTexte);
+        const auto b = Lire(parOptions);
+        ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(a)) << c.texte;
+        ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(b)) << c.texte;
+        EXPECT_EQ(std::get<ArgumentsRapport>(a).regles, std::get<ArgumentsRapport>(b).regles)
+            << c.texte;
+    }
+}
+
 struct CasRefus {
     std::vector<std::string_view> arguments;
     const char* extrait;  // part of the message that says what is wrong
@@ -119,6 +145,18 @@ const CasRefus kRefus[] = {
      "--sortie ne se combine pas avec --ajouter"},
     {{"--lot", "--sortie", "csv"}, "--sortie ne se combine pas avec --lot"},
     {{"--sortie"}, "--sortie attend un format parmi texte"},
+    // --regles holds the rules whole, with the options' messages.
+    {{"--regles", "lun-ven", "--feries", "legaux", "2024-01-01", "2024-12-31"},
+     "--regles ne se combine pas avec --feries"},
+    {{"--sans", "paques", "--regles", "legaux", "2024-01-01", "2024-12-31"},
+     "--regles ne se combine pas avec --sans"},
+    {{"--regles", "lun-ven;bzh", "2024-01-01", "2024-12-31"},
+     "ensemble de jours fériés inconnu « bzh » : ensembles acceptés dix"},
+    {{"--regles", "sam-mar", "2024-01-01", "2024-12-31"}, "intervalle à l'envers « sam-mar »"},
+    {{"--regles", "legaux;-saint-etienne", "2024-01-01", "2024-12-31"},
+     "« saint-etienne » n'est pas un jour férié de l'ensemble « legaux »"},
+    {{"--regles", "+02-30", "2024-01-01", "2024-12-31"}, "jour férié impossible « +02-30 »"},
+    {{"--regles"}, "--regles attend un texte de règles"},
     {{"--lot", "2024-01-01", "2024-12-31"}, "--lot ne se combine pas avec des dates"},
     {{"--lot", "--feries-de", "2024"}, "--lot ne se combine pas avec --feries-de"},
     // A pattern must write some part of the date.

@@ -1,4 +1,4 @@
-#include "cli/Utf8.h"
+#include "core/Utf8.h"
 
 #include "core/Unicode.h"
 

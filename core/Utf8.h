@@ -1,4 +1,4 @@
-// UTF-8 checks for the text the report tool takes from outside.
+// UTF-8 checks for the text taken from outside, and its quoting in messages.
 #pragma once
 
 #include <cstdint>
