@@ -1,5 +1,6 @@
-// What the whole application shares with its one window: its font and the
-// language of Qt's own texts.
+// What the whole application shares with its one window: its font, the
+// language of Qt's own texts, its desktop entry and what screen readers find
+// in its calendars.
 #pragma once
 
 #include <QFont>

@@ -130,7 +130,7 @@ class CalendrierTest : public QObject {
     // Saturdays count: ordinary days. Sundays and holidays do not: red, the
     // holidays also bold, with their name.
     void lesJoursQuiNeComptentPas() {
-        QCalendarWidget* calendrier = Selecteur(QStringLiteral("DTP_Debut"))->calendarWidget();
+        QCalendarWidget* calendrier = CalendrierDe(Selecteur(QStringLiteral("DTP_Debut")));
         QCOMPARE(calendrier->locale().language(), QLocale::French);
         QCOMPARE(calendrier->firstDayOfWeek(), Qt::Monday);
         for (int jour = Qt::Monday; jour <= Qt::Saturday; ++jour)
@@ -195,7 +195,7 @@ class CalendrierTest : public QObject {
     // From month to month and year to year, the marks follow the page: the
     // holidays of the core for the year shown, and no other year's.
     void lesMarquesSuiventLaPage() {
-        QCalendarWidget* calendrier = Selecteur(QStringLiteral("DTP_Debut"))->calendarWidget();
+        QCalendarWidget* calendrier = CalendrierDe(Selecteur(QStringLiteral("DTP_Debut")));
         calendrier->showNextMonth();  // January 2013
         QCOMPARE(calendrier->dateTextFormat(QDate(2013, 4, 1)).toolTip(),
                  QStringLiteral("Lundi de Pâques"));

@@ -167,8 +167,10 @@ class FenetreTest : public QObject {
         QApplication::setActiveWindow(fenetre_.get());
         QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
         Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->setFocus();
-        const QStringList attendu = {"DTP_Fin",       "Btn_Fermer",   "Memo1",
-                                     "Btn_ClearMemo", "Btn_Calculer", "DTP_Debut"};
+        // The laid-out order, with the rules and the deadline after the end picker.
+        const QStringList attendu = {"DTP_Fin",      "CB_Semaine", "CB_Feries", "Btn_AutresJours",
+                                     "Btn_Echeance", "Btn_Fermer", "Memo1",     "Btn_ClearMemo",
+                                     "Btn_Calculer", "DTP_Debut"};
         QCOMPARE(NomDuFocus(), QStringLiteral("DTP_Debut"));
         for (const QString& suivant : attendu) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -243,7 +245,7 @@ class FenetreTest : public QObject {
         QCOMPARE(dansLaBoite, attendue);
         QVERIFY(!chasseFixe);
 
-        auto* calendrier = Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->calendarWidget();
+        auto* calendrier = CalendrierDe(Enfant<QDateEdit>(*fenetre_, "DTP_Debut"));
         QCOMPARE(PoliceReelle(*calendrier), attendue);
         QCOMPARE(PoliceReelle(*calendrier->window()), attendue);
         std::unique_ptr<QMenu> menu(

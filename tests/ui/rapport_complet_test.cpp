@@ -71,6 +71,7 @@ class RapportCompletTest : public QObject {
   private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        EffacerReglages();
         fenetre_ = std::make_unique<TF_Princ>();
         fenetre_->RemplacerAfficheurMessage([](const QString&) {});
         fenetre_->show();
