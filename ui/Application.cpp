@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "ui/AccessibiliteCalendrier.h"
+#include "ui/AccessibiliteListe.h"
 
 namespace ouvrables {
 
@@ -26,6 +27,7 @@ void PreparerApplication(QApplication& application) {
     // that the shell links the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.jours_ouvrables.jours_ouvrables"));
     InstallerAccessibiliteCalendrier();
+    InstallerAccessibiliteListe();
     const QFont police = PoliceFenetre();
     QApplication::setFont(police);
     // A platform theme may give some classes a font of their own, which would

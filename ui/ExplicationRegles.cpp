@@ -29,7 +29,7 @@ QString TexteJoursTravailles(Semaine semaine) {
         const std::chrono::weekday jour = kOrdreSemaine[static_cast<std::size_t>(i)];
         if (!semaine.Travaille(jour)) continue;
         abreges << VersQString(kAbregesJours[jour.c_encoding()]);
-        if (dernier != i - 1) ++series;
+        if (premier < 0 || dernier != i - 1) ++series;
         if (premier < 0) premier = i;
         dernier = i;
     }
