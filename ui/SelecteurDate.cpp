@@ -135,8 +135,10 @@ QDate SelecteurDate::LireChamps(const QString& texte) const {
 
 QValidator::State SelecteurDate::validate(QString& texte, int& position) const {
     const QValidator::State etat = QDateEdit::validate(texte, position);
-    if (etat == QValidator::Acceptable) return etat;
-    // A date pasted with other separators, or with fields of one digit.
+    // What Qt refuses outright: a date pasted with other separators. (Qt
+    // itself completes a field of one digit, typed or pasted, once the
+    // picker loses the focus.)
+    if (etat != QValidator::Invalid) return etat;
     if (const QDate date = LireChamps(texte); date.isValid()) {
         texte = locale().toString(date, displayFormat());
         position = static_cast<int>(texte.size());

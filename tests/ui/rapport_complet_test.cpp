@@ -208,6 +208,44 @@ class RapportCompletTest : public QObject {
                      [&] { barre->triggerAction(QAbstractSlider::SliderPageStepAdd); });
     }
 
+    // After a jump of the slider far from the cursor (the cursor at the top),
+    // PageDown and PageUp move a page from what is shown, not back to the
+    // cursor.
+    void pageSuivanteApresUnSaut_data() {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp);
+        QTest::newRow("Shift+PageDown") << int(Qt::Key_PageDown | Qt::ShiftModifier);
+    }
+
+    void pageSuivanteApresUnSaut() {
+        QFETCH(int, touche);
+        memo_->setFocus();
+        memo_->moveCursor(QTextCursor::Start);
+        QScrollBar* barre = memo_->verticalScrollBar();
+        // As a drag does: pressed, moved, released.
+        barre->setSliderDown(true);
+        barre->setSliderPosition(barre->maximum() / 2);
+        barre->setSliderDown(false);
+        Peindre();
+        const int haut = LigneDuHaut();
+        const int bas = LigneDuBas();
+        QVERIFY(haut > 90000);  // about the year 5000
+        const int page = LignesEntieres();
+        QTest::keyClick(memo_, static_cast<Qt::Key>(touche & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(touche & Qt::KeyboardModifierMask));
+        Peindre();
+        const bool suivante = (touche & ~Qt::KeyboardModifierMask) == Qt::Key_PageDown;
+        QVERIFY2(
+            suivante ? LigneDuHaut() > haut && LigneDuHaut() <= bas + 1
+                     : LigneDuHaut() < haut && LigneDuHaut() >= haut - page - 1,
+            qPrintable(
+                QStringLiteral("lines %1..%2, then %3").arg(haut).arg(bas).arg(LigneDuHaut())));
+        // The cursor went with the view, a selection from the first line.
+        QVERIFY(memo_->viewport()->rect().intersects(memo_->cursorRect()));
+        if (touche & Qt::ShiftModifier) QCOMPARE(memo_->textCursor().anchor(), 0);
+    }
+
     void effacerPuisTaper() {
         fenetre_->Btn_ClearMemoClick();
         QVERIFY(memo_->toPlainText().isEmpty());
