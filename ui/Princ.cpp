@@ -129,19 +129,28 @@ class MoletteAvecFocus : public QObject {
     }
 };
 
+// A drop-down list whose list is wide enough for its longest choice. The
+// list is made when first shown, not with the window.
+class ListeDeroulante : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        int large = 0;
+        for (int i = 0; i < count(); ++i)
+            large = std::max(large, fontMetrics().horizontalAdvance(itemText(i)));
+        view()->setMinimumWidth(large + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        QComboBox::showPopup();
+    }
+};
+
 QComboBox* CreerListe(QWidget* parent, const char* nom, const QString& nomAccessible,
                       const QStringList& choix, const QRect& geometrie) {
-    auto* liste = new QComboBox(parent);
+    auto* liste = new ListeDeroulante(parent);
     liste->setObjectName(QLatin1String(nom));
     liste->setAccessibleName(nomAccessible);
     liste->addItems(choix);
     liste->setGeometry(geometrie);
-    // The list drops down wide enough for its longest choice.
-    int large = 0;
-    for (const QString& texte : choix)
-        large = std::max(large, liste->fontMetrics().horizontalAdvance(texte));
-    liste->view()->setMinimumWidth(large +
-                                   2 * liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     liste->setContextMenuPolicy(Qt::ActionsContextMenu);
     new MoletteAvecFocus(liste);
     return liste;
@@ -233,12 +242,12 @@ void TF_Princ::CreerRegles() {
         this, "CB_Semaine", QStringLiteral("Semaine"),
         {QStringLiteral("du lundi au samedi (jours ouvrables)"),
          QStringLiteral("du lundi au vendredi (jours ouvrés)"), QStringLiteral("Autre…")},
-        {452, 188, 158, 21});
+        {460, 188, 150, 21});
     QStringList ensembles;
     for (const Ensemble& e : kEnsembles) ensembles << VersQString(e.nom);
     L_Feries = CreerLibelle(this, "L_Feries", QStringLiteral("&Jours fériés :"), {384, 224});
     CB_Feries = CreerListe(this, "CB_Feries", QStringLiteral("Jours fériés"), ensembles,
-                           {452, 220, 158, 21});
+                           {460, 220, 150, 21});
     TenirAvant(L_Semaine, CB_Semaine->x());
     TenirAvant(L_Feries, CB_Feries->x());
     L_Semaine->setBuddy(CB_Semaine);
