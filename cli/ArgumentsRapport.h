@@ -6,23 +6,21 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "core/Calendrier.h"
+#include "core/Grammaire.h"
 #include "core/MotifDate.h"
 #include "core/Regles.h"
+#include "sorties/Formats.h"
 
 namespace ouvrables {
 
-// The largest |N| of a deadline: beyond every span of years 1 to 9999.
-inline constexpr std::int32_t kDecalageMax = 4'000'000;
-
 struct ArgumentsRapport {
-    enum class Action { Rapport, Total, Ajouter, FeriesDe, Lot, Aide, Version };
+    enum class Action { Rapport, Total, Ajouter, FeriesDe, Lot, Aide, Version, Valeurs };
     Action action = Action::Rapport;
     Date debut{};
     Date fin{};
@@ -31,8 +29,10 @@ struct ArgumentsRapport {
     Regles regles;
     std::int32_t decalage = 0;  // --ajouter N
     Date date{};                // --ajouter DATE
-    Annee annee = 0;            // --feries-de
-    bool lotAjouter = false;    // --lot --ajouter: lines "N DATE"
+    PlageAnnees annees{};       // --feries-de ANNEE or ANNEE:ANNEE
+    FormatSortie sortie = FormatSortie::Texte;
+    bool lotAjouter = false;  // --lot --ajouter: lines "N DATE"
+    std::string valeursDe;    // --valeurs: "options" or the name of an option, without "--"
 };
 
 struct ErreurArguments {
@@ -41,7 +41,10 @@ struct ErreurArguments {
 
 using ResultatArguments = std::variant<ArgumentsRapport, ErreurArguments>;
 
-// Reads the arguments that follow the program's name.
+// Reads the arguments that follow the program's name, in one pass: the value
+// of an option is never read as an option, and how the options combine is
+// decided once all are read. An argument that starts with '-' and a digit is
+// an operand (a negative N), as are all those after "--".
 ResultatArguments LireArguments(std::span<const std::string_view> arguments);
 
 // A date written YYYY-MM-DD (years 0001 to 9999), or the reason it is refused.
@@ -54,7 +57,6 @@ std::variant<std::int32_t, ErreurArguments> LireDecalage(std::string_view texte)
 // The date written back as YYYY-MM-DD.
 std::string EcrireDateIso(Date date);
 
-std::string_view TexteAide();
 std::string_view TexteVersion();
 
 }  // namespace ouvrables

@@ -9,13 +9,13 @@
 #include "cli/ChampsLot.h"
 #include "cli/TamponSortie.h"
 #include "cli/Utf8.h"
+#include "core/Grammaire.h"
 #include "core/Rapport.h"
 
 namespace ouvrables {
 
 namespace {
 
-constexpr std::string_view kNom = "jours-ouvrables-rapport : ";
 constexpr std::size_t kTailleTampon = std::size_t{1} << 20;
 // The longest line answered, its line ending left out.
 constexpr std::size_t kLongueurMax = 4096;
@@ -58,10 +58,10 @@ struct LigneLongue {
 class Lot {
   public:
     Lot(const CalendrierOuvrable& calendrier, bool ajouter, const MotifDate* motif,
-        const Ecrivain& sortie, const Ecrivain& erreur)
+        const Ecoulement& sortie, const Ecoulement& erreur)
         : calendrier_(calendrier),
           ajouter_(ajouter),
-          iso_(*MotifDate::Lire("yyyy-MM-dd")),
+          iso_(MotifDate::Iso()),
           motif_(motif ? motif : &iso_),
           reponseMax_(ajouter ? motif_->LongueurMax() : kChiffresMax),
           sortie_(sortie, std::max(kTailleTampon, kLongueurMax + 3 + reponseMax_)),
@@ -95,7 +95,7 @@ class Lot {
     const MotifDate* const motif_;  // of the dates written
     const std::size_t reponseMax_;
     TamponSortie sortie_;
-    const Ecrivain& erreur_;
+    const Ecoulement& erreur_;
     long long numero_ = 0;   // of the line read, from 1
     char separateur_ = ';';  // of the last line that had one
     bool crlf_ = false;      // the line before ended with CRLF
@@ -150,17 +150,17 @@ void Lot::Ligne(std::string_view ligne, bool sautDeLigne) {
 
 bool Lot::Repondre(const ChampsLot& champs, char*& p) const {
     if (champs.separateur == 0) return false;
-    const std::optional<Date> date = DateIsoRapide(champs.second);
-    if (!date) return false;
+    const DateLue date = LireDate(champs.second);
+    if (date.refus != RefusDate::Aucun) return false;
     if (!ajouter_) {
-        const std::optional<Date> debut = DateIsoRapide(champs.premier);
-        if (!debut) return false;
-        p = std::to_chars(p, p + kChiffresMax, calendrier_.Compter(*debut, *date)).ptr;
+        const DateLue debut = LireDate(champs.premier);
+        if (debut.refus != RefusDate::Aucun) return false;
+        p = std::to_chars(p, p + kChiffresMax, calendrier_.Compter(debut.date, date.date)).ptr;
         return true;
     }
-    const std::optional<std::int32_t> n = DecalageRapide(champs.premier);
-    if (!n) return false;
-    const std::optional<Date> echeance = calendrier_.Ajouter(*n, *date);
+    const DecalageLu n = LireNombreDeJours(champs.premier);
+    if (n.refus != RefusNombre::Aucun) return false;
+    const std::optional<Date> echeance = calendrier_.Ajouter(n.valeur, date.date);
     if (!echeance) return false;
     p += motif_->Ecrire(*echeance, p);
     return true;
@@ -216,7 +216,7 @@ void Lot::Refuser(char separateur, const std::string& raison, std::string_view f
     sortie_.Ajouter(fin);
     // The message follows its line, wherever both outputs end up.
     sortie_.Vider();
-    erreur_(std::string(kNom) + "ligne " + Decimal(numero_) + " : " + raison + "\n");
+    Signaler(erreur_, "ligne " + Decimal(numero_) + " : " + raison);
 }
 
 void Lot::AjouterLongue(LigneLongue& longue, std::string_view morceau) {
@@ -249,7 +249,7 @@ void Lot::TerminerLongue(const LigneLongue& longue, std::string_view fin) {
 }
 
 int Lot::EchecSortie() const {
-    erreur_(std::string(kNom) + "écriture de la sortie impossible\n");
+    Signaler(erreur_, "écriture de la sortie impossible");
     return 1;
 }
 
@@ -299,7 +299,7 @@ int Lot::Executer(const Lecteur& entree) {
         if (!sortie_.Vider()) return EchecSortie();
         const std::ptrdiff_t lus = entree(b + fin, kTailleTampon - fin);
         if (lus < 0) {
-            erreur_(std::string(kNom) + "lecture de l'entrée impossible\n");
+            Signaler(erreur_, "lecture de l'entrée impossible");
             return 1;
         }
         if (lus == 0) {
@@ -315,7 +315,7 @@ int Lot::Executer(const Lecteur& entree) {
 }  // namespace
 
 int ExecuterLot(const CalendrierOuvrable& calendrier, bool ajouter, const MotifDate* motif,
-                const Lecteur& entree, const Ecrivain& sortie, const Ecrivain& erreur) {
+                const Lecteur& entree, const Ecoulement& sortie, const Ecoulement& erreur) {
     return Lot{calendrier, ajouter, motif, sortie, erreur}.Executer(entree);
 }
 

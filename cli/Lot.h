@@ -13,6 +13,6 @@ namespace ouvrables {
 // as YYYY-MM-DD when it is null). Exit status: 0 every line answered, 2 some
 // line refused, 1 input or output failed.
 int ExecuterLot(const CalendrierOuvrable& calendrier, bool ajouter, const MotifDate* motif,
-                const Lecteur& entree, const Ecrivain& sortie, const Ecrivain& erreur);
+                const Lecteur& entree, const Ecoulement& sortie, const Ecoulement& erreur);
 
 }  // namespace ouvrables

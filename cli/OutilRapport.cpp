@@ -2,11 +2,14 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "cli/ArgumentsRapport.h"
 #include "cli/Lot.h"
+#include "cli/Options.h"
 #include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
+#include "sorties/Formats.h"
 
 namespace ouvrables {
 
@@ -16,31 +19,43 @@ std::string EcheanceHorsLimites(std::int32_t n, Date date) {
            " : les dates vont du 0001-01-01 au 9999-12-31";
 }
 
-namespace {
+bool Signaler(const Ecoulement& erreur, std::string_view texte) {
+    std::string ligne{kPrefixeMessage};
+    ligne += texte;
+    ligne += '\n';
+    return erreur(ligne);
+}
 
-constexpr std::string_view kNom = "jours-ouvrables-rapport : ";
+namespace {
 
 std::string TexteDate(const ArgumentsRapport& args, Date date) {
     return args.motifDonne ? args.motif.Texte(date) : EcrireDateIso(date);
 }
 
-std::string FeriesDeLAnnee(const ArgumentsRapport& args) {
-    std::string texte;
-    for (const FerieDate& ferie : FeriesActifs(args.annee, args.regles)) {
-        texte += TexteDate(args, ferie.date);
-        texte += ' ';
-        texte += ferie.Nom();
-        texte += '\n';
-    }
-    return texte;
+// The pattern of dates in the machine-read forms and the holiday lists: the
+// one given, or ISO.
+MotifDate MotifOuIso(const ArgumentsRapport& args) {
+    return args.motifDonne ? args.motif : MotifDate::Iso();
 }
 
-int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie,
-             const Ecrivain& erreur, const Lecteur& entree) {
+bool Rapport(const ArgumentsRapport& args, const Ecoulement& sortie) {
+    CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
+    if (args.sortie == FormatSortie::Texte) {
+        compteur.EcrireVers(sortie);
+        compteur.CalculerPeriode();
+        return !compteur.LeRapport().EnEchec();
+    }
+    const auto forme = SortiePeriode(args.sortie, MotifOuIso(args), sortie);
+    compteur.CalculerPeriode(*forme);
+    return !forme->EnEchec();
+}
+
+int Executer(std::span<const std::string_view> arguments, const Ecoulement& sortie,
+             const Ecoulement& erreur, const Lecteur& entree) {
     using Action = ArgumentsRapport::Action;
     const ResultatArguments lu = LireArguments(arguments);
     if (const auto* refus = std::get_if<ErreurArguments>(&lu)) {
-        erreur(std::string(kNom) + refus->message + "\n");
+        Signaler(erreur, refus->message);
         return 2;
     }
     const ArgumentsRapport& args = std::get<ArgumentsRapport>(lu);
@@ -52,20 +67,30 @@ int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie
         case Action::Version:
             ecrit = sortie(TexteVersion());
             break;
+        case Action::Valeurs: {
+            const auto valeurs = ValeursDe(args.valeursDe);
+            std::string texte;
+            for (const std::string_view mot : *valeurs) {
+                texte += mot;
+                texte += '\n';
+            }
+            ecrit = sortie(texte);
+            break;
+        }
         case Action::Total:
             ecrit = sortie(Decimal(NombreJoursOuvrables(args.debut, args.fin, args.regles)) + "\n");
             break;
         case Action::Ajouter: {
             const auto date = AjouterJoursOuvrables(args.decalage, args.date, args.regles);
             if (!date) {
-                erreur(std::string(kNom) + EcheanceHorsLimites(args.decalage, args.date) + "\n");
+                Signaler(erreur, EcheanceHorsLimites(args.decalage, args.date));
                 return 2;
             }
             ecrit = sortie(TexteDate(args, *date) + "\n");
             break;
         }
         case Action::FeriesDe:
-            ecrit = sortie(FeriesDeLAnnee(args));
+            ecrit = EcrireFeries(args.sortie, args.annees, args.regles, MotifOuIso(args), sortie);
             break;
         case Action::Lot: {
             // Without an input, the batch is empty.
@@ -75,32 +100,44 @@ int Executer(std::span<const std::string_view> arguments, const Ecrivain& sortie
             return ExecuterLot(calendrier, args.lotAjouter, args.motifDonne ? &args.motif : nullptr,
                                entree ? entree : vide, sortie, erreur);
         }
-        case Action::Rapport: {
-            CompteurJours compteur{args.debut, args.fin, args.motif, args.regles};
-            compteur.EcrireVers(sortie);
-            compteur.CalculerPeriode();
-            ecrit = !compteur.LeRapport().EnEchec();
+        case Action::Rapport:
+            ecrit = Rapport(args, sortie);
             break;
-        }
     }
     if (!ecrit) {
-        erreur(std::string(kNom) + "écriture de la sortie impossible\n");
+        Signaler(erreur, "écriture de la sortie impossible");
         return 1;
     }
     return 0;
 }
 
-}  // namespace
-
-int ExecuterOutil(std::span<const std::string_view> arguments, const Ecrivain& sortie,
-                  const Ecrivain& erreur, const Lecteur& entree) {
+// Runs `executer`, ending in one line and exit status 1 when memory runs out.
+template <class Fonction>
+int SansManquerDeMemoire(const Ecoulement& erreur, Fonction&& executer) {
     try {
-        return Executer(arguments, sortie, erreur, entree);
+        return executer();
     } catch (const std::bad_alloc&) {
-        // A literal: nothing more to allocate on the way out.
-        erreur("jours-ouvrables-rapport : mémoire insuffisante\n");
+        // Literals: nothing more to allocate on the way out.
+        erreur(kPrefixeMessage);
+        erreur("mémoire insuffisante\n");
         return 1;
     }
+}
+
+}  // namespace
+
+int ExecuterOutil(std::span<const std::string_view> arguments, const Ecoulement& sortie,
+                  const Ecoulement& erreur, const Lecteur& entree) {
+    return SansManquerDeMemoire(erreur,
+                                [&] { return Executer(arguments, sortie, erreur, entree); });
+}
+
+int ExecuterProgramme(int argc, const char* const* argv, const Ecoulement& sortie,
+                      const Ecoulement& erreur, const Lecteur& entree) {
+    return SansManquerDeMemoire(erreur, [&] {
+        const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return Executer(arguments, sortie, erreur, entree);
+    });
 }
 
 }  // namespace ouvrables

@@ -12,7 +12,7 @@ namespace ouvrables {
 
 class TamponSortie {
   public:
-    TamponSortie(const Ecrivain& ecrivain, std::size_t taille)
+    TamponSortie(const Ecoulement& ecrivain, std::size_t taille)
         : ecrivain_(ecrivain),
           debut_(std::make_unique_for_overwrite<char[]>(taille)),
           fin_(debut_.get()),
@@ -49,7 +49,7 @@ class TamponSortie {
     bool EnEchec() const { return echec_; }
 
   private:
-    const Ecrivain& ecrivain_;
+    const Ecoulement& ecrivain_;
     std::unique_ptr<char[]> debut_;
     char* fin_;
     char* limite_;

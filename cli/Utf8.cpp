@@ -1,5 +1,7 @@
 #include "cli/Utf8.h"
 
+#include "core/Unicode.h"
+
 namespace ouvrables {
 
 CaractereUtf8 LireUtf8(std::string_view texte) {
@@ -37,12 +39,6 @@ bool EstUtf8(std::string_view texte) {
     return true;
 }
 
-bool EstControle(char32_t point) {
-    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
-           point == 0x200E || point == 0x200F || point == 0x061C ||
-           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-}
-
 std::string Cite(std::string_view texte) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string cite = "« ";
@@ -57,14 +53,17 @@ std::string Cite(std::string_view texte) {
             texte.remove_prefix(1);
             continue;
         }
-        if (!EstControle(c.point)) {
+        if (!EstInvisible(c.point)) {
             cite.append(texte.substr(0, c.longueur));
         } else if (c.point < 0x80) {
             cite += "\\x";
             hex(c.point, 2);
-        } else {
+        } else if (c.point <= 0xFFFF) {
             cite += "\\u";
             hex(c.point, 4);
+        } else {
+            cite += "\\U";
+            hex(c.point, 8);
         }
         texte.remove_prefix(c.longueur);
     }

@@ -18,14 +18,11 @@ CaractereUtf8 LireUtf8(std::string_view texte);
 
 bool EstUtf8(std::string_view texte);
 
-// Whether a code point would break a line or change the direction of the
-// text around it: C0 and C1 controls, DEL, U+2028, U+2029 and the bidirectional
-// marks and controls.
-bool EstControle(char32_t point);
-
 // The text between French quotes, with its invalid bytes written \xNN and its
-// controls \xNN (below U+0080) or \uNNNN, so that a message quoting it stays one
-// line and sends nothing to the terminal.
+// invisible code points (EstInvisible: controls, line separators, format
+// characters) \xNN below U+0080, \uNNNN in the BMP and \UNNNNNNNN beyond, so
+// that a message quoting it stays one line, sends nothing to the terminal and
+// shows every character that makes the text what it is.
 std::string Cite(std::string_view texte);
 
 }  // namespace ouvrables

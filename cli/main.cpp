@@ -5,17 +5,22 @@
 #include <cerrno>
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 #include "cli/OutilRapport.h"
 
 namespace {
 
-ouvrables::Ecrivain Vers(std::FILE* flux) {
-    return [flux](std::string_view texte) {
-        const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
-        return std::fflush(flux) == 0 && ecrit;
-    };
+bool Ecrire(std::FILE* flux, std::string_view texte) {
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
+    return std::fflush(flux) == 0 && ecrit;
+}
+
+bool VersSortie(std::string_view texte) {
+    return Ecrire(stdout, texte);
+}
+
+bool VersErreur(std::string_view texte) {
+    return Ecrire(stderr, texte);
 }
 
 std::ptrdiff_t LireEntree(char* tampon, std::size_t taille) {
@@ -27,7 +32,9 @@ std::ptrdiff_t LireEntree(char* tampon, std::size_t taille) {
 
 }  // namespace
 
+// Nothing here allocates: a std::function made of a plain function keeps it
+// in place, and the arguments are listed by ExecuterProgramme, inside its
+// handler of memory running out.
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return ouvrables::ExecuterOutil(arguments, Vers(stdout), Vers(stderr), LireEntree);
+    return ouvrables::ExecuterProgramme(argc, argv, VersSortie, VersErreur, LireEntree);
 }

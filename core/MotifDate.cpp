@@ -21,9 +21,13 @@ char* EcrireAnnee(unsigned annee, char* sortie) {
     return sortie + 4;
 }
 
-std::size_t LongueurSerie(std::string_view texte, std::size_t debut) {
+// The length of the run of one character at `debut`, counted up to `plafond`
+// only: no token is longer than four letters, and counting a whole run at
+// each of its characters would make reading a long run quadratic.
+std::size_t LongueurSerie(std::string_view texte, std::size_t debut, std::size_t plafond) {
     std::size_t fin = debut;
-    while (fin < texte.size() && texte[fin] == texte[debut]) ++fin;
+    const std::size_t limite = std::min(texte.size(), debut + plafond);
+    while (fin < limite && texte[fin] == texte[debut]) ++fin;
     return fin - debut;
 }
 
@@ -34,8 +38,8 @@ MotifDate::MotifDate(std::vector<Element> elements) : elements_(std::move(elemen
         longueurMax_ += e.jeton == Jeton::Litteral ? e.litteral.size() : 4;
 }
 
-std::optional<MotifDate> MotifDate::Lire(std::string_view motif) {
-    if (motif.empty()) return std::nullopt;
+MotifLu MotifDate::Lire(std::string_view motif) {
+    if (motif.empty()) return {std::nullopt, RefusMotif::Vide};
     std::vector<Element> elements;
     const auto litteral = [&elements](std::string_view texte) {
         if (elements.empty() || elements.back().jeton != Jeton::Litteral)
@@ -45,7 +49,7 @@ std::optional<MotifDate> MotifDate::Lire(std::string_view motif) {
     std::size_t i = 0;
     while (i < motif.size()) {
         const char c = motif[i];
-        const std::size_t serie = LongueurSerie(motif, i);
+        const std::size_t serie = LongueurSerie(motif, i, 4);
         if (c == 'd' || c == 'M') {
             const bool deux = serie >= 2;
             const bool jour = c == 'd';
@@ -72,11 +76,18 @@ std::optional<MotifDate> MotifDate::Lire(std::string_view motif) {
             ++i;
         }
     }
-    return MotifDate{std::move(elements)};
+    const bool date = std::any_of(elements.begin(), elements.end(),
+                                  [](const Element& e) { return e.jeton != Jeton::Litteral; });
+    if (!date) return {std::nullopt, RefusMotif::SansDate};
+    return {MotifDate{std::move(elements)}, RefusMotif::Aucun};
 }
 
 MotifDate MotifDate::ParDefaut() {
     return *Lire("dd/MM/yyyy");
+}
+
+MotifDate MotifDate::Iso() {
+    return *Lire("yyyy-MM-dd");
 }
 
 std::size_t MotifDate::Ecrire(Date date, char* sortie) const {

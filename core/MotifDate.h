@@ -4,9 +4,11 @@
 // "yy" is read as "yyyy", so that 1912 and 2012 never print alike. Text between
 // single quotes is literal ("''" stands for one quote), as in the user's locale
 // patterns; every other character is literal. Letters are taken greedily:
-// "ddd" is "dd" then "d".
+// "ddd" is "dd" then "d". A pattern must write some part of the date: one
+// that writes none would give every date the same text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +18,20 @@
 
 namespace ouvrables {
 
+enum class RefusMotif : std::uint8_t {
+    Aucun,
+    Vide,
+    SansDate,  // no token d, M or yy outside quotes: only literal text
+};
+
+struct MotifLu;
+
 class MotifDate {
   public:
-    // The pattern, or nothing when it is empty.
-    static std::optional<MotifDate> Lire(std::string_view motif);
+    // The pattern, or why it is refused. Linear in the pattern's length.
+    static MotifLu Lire(std::string_view motif);
     static MotifDate ParDefaut();  // dd/MM/yyyy
+    static MotifDate Iso();        // yyyy-MM-dd
 
     // The text of a date of years 1 to 9999.
     std::string Texte(Date date) const;
@@ -40,6 +51,18 @@ class MotifDate {
 
     std::vector<Element> elements_;
     std::size_t longueurMax_ = 0;
+};
+
+// What MotifDate::Lire answers: the pattern, or the kind of its refusal.
+struct MotifLu {
+    std::optional<MotifDate> motif;
+    RefusMotif refus = RefusMotif::Aucun;
+
+    bool has_value() const { return motif.has_value(); }
+    explicit operator bool() const { return has_value(); }
+    const MotifDate& operator*() const& { return *motif; }
+    MotifDate&& operator*() && { return *std::move(motif); }
+    const MotifDate* operator->() const { return &*motif; }
 };
 
 }  // namespace ouvrables

@@ -2,15 +2,18 @@
 # and a configure-and-build step. Sourced, not run.
 
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libgtest-dev libbenchmark-dev tzdata
-  qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils)
-# What the tests use beyond the build: hardening-check, memcheck.
-PAQUETS_TESTS=(devscripts valgrind)
+  qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation desktop-file-utils
+  nlohmann-json3-dev)
+# What the tests use beyond the build: hardening-check, memcheck, an
+# iCalendar parser of its own.
+PAQUETS_TESTS=(devscripts valgrind python3-icalendar)
 # What the tests of the manual pages and the metadata use.
 PAQUETS_DOCUMENTATION=(mandoc appstream)
 # What ./paquet adds to build and check the Debian package; with the lists
 # above, they cover debian/control's Build-Depends. dpkg-buildpackage always
-# checks for build-essential, which no Build-Depends names.
-PAQUETS_PAQUET=(build-essential devscripts debhelper lintian)
+# checks for build-essential, which no Build-Depends names; the tests it runs
+# read the iCalendar with python3-icalendar.
+PAQUETS_PAQUET=(build-essential devscripts debhelper lintian python3-icalendar)
 # What the benchmarks use beyond the build: GNU time, for a child's peak memory.
 PAQUETS_BANCS=(time)
 

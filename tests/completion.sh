@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sources the report tool's bash completion and checks what Tab offers at the
-# end of a few command lines.
-# usage: completion.sh COMPLETION_FILE
+# end of a few command lines; the completion asks the tool, found on PATH.
+# usage: completion.sh COMPLETION_FILE TOOL
 set -euo pipefail
+PATH="$(cd "$(dirname "$2")" && pwd):$PATH"
 # shellcheck source=/dev/null
 source "$1"
 fonction=$(complete -p jours-ouvrables-rapport | sed -nE 's/.*-F ([^ ]+).*/\1/p')
@@ -33,6 +34,10 @@ cas=(
   'jours-ouvrables-rapport --ajouter 5 -|'
   'jours-ouvrables-rapport 2012-12-14 |'
   'jours-ouvrables-rapport -- --t|'
+  'jours-ouvrables-rapport --lot --ajouter --s|--sans --semaine --sortie'
+  'jours-ouvrables-rapport --feries-de 2025 --sortie |csv ics json texte'
+  'jours-ouvrables-rapport --total |'
+  'jours-ouvrables-rapport --valeurs fe|ferie feries feries-de'
 )
 statut=0
 for c in "${cas[@]}"; do

@@ -1,24 +1,27 @@
 #include "ui/MotifLocale.h"
 
+#include "core/Unicode.h"
+
 namespace ouvrables {
 
 namespace {
 
-// The invisible marks that set the direction of the text around them: the
-// left-to-right, right-to-left and Arabic letter marks, and the embeddings,
-// overrides and isolates with their ends. A date of digits has no use for
-// them, and a report line would carry them into every date.
-bool MarqueDeDirection(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
-           (u >= 0x2066 && u <= 0x2069);
+// The locale's format without its format characters (core/Unicode.h): the
+// marks of text direction that some locales put in it, and any other
+// invisible mark. A date of digits has no use for them, and a report line
+// would carry them into every date.
+QString SansFormats(const QString& texte) {
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (const char32_t point : texte.toUcs4())
+        if (!EstFormat(point)) resultat += QString::fromUcs4(&point, 1);
+    return resultat;
 }
 
 }  // namespace
 
 QString MotifDateLocale(const QLocale& locale) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.removeIf(MarqueDeDirection);
+    const QString format = SansFormats(locale.dateFormat(QLocale::ShortFormat));
     QString motif;
     bool citation = false;
     for (qsizetype i = 0; i < format.size();) {

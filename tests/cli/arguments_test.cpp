@@ -49,7 +49,6 @@ const CasRefus kRefus[] = {
     {{"2012-12-14", "+2013-01-09"}, "date mal écrite"},
     {{"2012-12-14", "2013\n01-09"}, "« 2013\\x0a01-09 »"},  // found by fuzzing
     {{"--\x1b[31m"}, "« --\\x1b[31m »"},
-    {{"2012-12-14", "02013-01-09"}, "date mal écrite"},
     {{"2023-02-30", "2023-03-01"}, "date impossible « 2023-02-30 »"},
     {{"2023-13-01", "2023-03-01"}, "date impossible"},
     {{"2023-00-10", "2023-03-01"}, "date impossible"},
@@ -71,8 +70,15 @@ const CasRefus kRefus[] = {
     {{"--format", "dd\xe2\x80\xaeMM", "2012-12-14", "2013-01-09"}, "« dd\\u202eMM »"},
     {{"--format", "dd\xffMM\xe9", "2012-12-14", "2013-01-09"}, "« dd\\xffMM\\xe9 » : il doit"},
     {{"--format", "\xed\xa0\x80", "2012-12-14", "2013-01-09"}, "UTF-8 valide"},  // a surrogate
-    {{"--semaine", "lun-dim", "2012-12-14", "2013-01-09"}, "semaine inconnue « lun-dim »"},
-    {{"--semaine"}, "--semaine attend lun-sam ou lun-ven"},
+    {{"--semaine", "lun-dimanche", "2012-12-14", "2013-01-09"},
+     "semaine inconnue « lun-dimanche » : « lun-dimanche » n'est ni un jour"},
+    {{"--semaine", "lun,Mar", "2012-12-14", "2013-01-09"}, "« Mar » n'est ni un jour"},
+    {{"--semaine", "", "2012-12-14", "2013-01-09"}, "semaine vide «  » : il faut au moins un jour"},
+    {{"--semaine=,", "2012-12-14", "2013-01-09"}, "semaine vide"},
+    {{"--semaine", "sam-mar", "2012-12-14", "2013-01-09"},
+     "intervalle à l'envers « sam-mar » dans « sam-mar »"},
+    {{"--semaine", "lun,dim-lun", "2012-12-14", "2013-01-09"}, "« dim-lun » dans « lun,dim-lun »"},
+    {{"--semaine"}, "--semaine attend lun-sam, lun-ven ou une liste de jours"},
     {{"--feries", "bretagne", "2012-12-14", "2013-01-09"}, "ensembles acceptés dix, legaux"},
     {{"--sans", "paque", "2012-12-14", "2013-01-09"}, "clé de jour férié inconnue « paque »"},
     {{"--sans", "victoire-1945", "2012-12-14", "2013-01-09"},
@@ -97,8 +103,46 @@ const CasRefus kRefus[] = {
     {{"--feries-de", "10000"}, "année hors limites « 10000 »"},
     {{"--feries-de", "deux-mille"}, "année mal écrite"},
     {{"--feries-de"}, "--feries-de attend une année"},
+    {{"--feries-de", "2026:2025"}, "plage d'années à l'envers « 2026:2025 »"},
+    {{"--feries-de", "2025:"},
+     "année mal écrite «  » : --feries-de attend une année de 1 à 9999 ou"},
+    {{"--feries-de", "2025:2026:2027"}, "année mal écrite « 2026:2027 »"},
+    {{"--feries-de", "2025:10000"}, "année hors limites « 10000 »"},
+    {{"--sortie", "pdf", "2024-01-01", "2024-12-31"},
+     "format de sortie inconnu « pdf » : --sortie attend un format parmi texte, csv, json, ics"},
+    {{"--sortie", "ics", "2024-01-01", "2024-12-31"},
+     "--sortie ics ne vaut que pour --feries-de : le rapport d'une période s'écrit en texte, csv "
+     "ou json"},
+    {{"--sortie", "csv", "--total", "2024-01-01", "2024-12-31"},
+     "--sortie ne se combine pas avec --total"},
+    {{"--sortie", "json", "--ajouter", "1", "2024-01-01"},
+     "--sortie ne se combine pas avec --ajouter"},
+    {{"--lot", "--sortie", "csv"}, "--sortie ne se combine pas avec --lot"},
+    {{"--sortie"}, "--sortie attend un format parmi texte"},
     {{"--lot", "2024-01-01", "2024-12-31"}, "--lot ne se combine pas avec des dates"},
     {{"--lot", "--feries-de", "2024"}, "--lot ne se combine pas avec --feries-de"},
+    // A pattern must write some part of the date.
+    {{"--format", "x", "2012-12-14", "2013-01-09"},
+     "motif de date refusé « x » : il n'écrit ni jour, ni mois, ni année"},
+    {{"--format", "'", "2012-12-14", "2013-01-09"}, "« ' » : il n'écrit ni jour"},
+    {{"--format='abc'", "2012-12-14", "2013-01-09"}, "au moins un des jetons d, dd, M, MM"},
+    {{"--format", "'dd/MM/yyyy'", "2012-12-14", "2013-01-09"}, "il n'écrit ni jour"},
+    // Invisible characters are shown escaped.
+    {{"2024-02-01\xef\xbb\xbf", "2024-02-02"}, "date mal écrite « 2024-02-01\\ufeff »"},
+    {{"2024-02-01\xe2\x80\x8b", "2024-02-02"}, "« 2024-02-01\\u200b »"},
+    {{"2024\xc2\xad-02-01", "2024-02-02"}, "« 2024\\u00ad-02-01 »"},
+    {{"2024-02-01\xf3\xa0\x80\x81", "2024-02-02"}, "« 2024-02-01\\U000e0001 »"},
+    {{"--format", "dd\xe2\x80\x8bMM", "2012-12-14", "2013-01-09"}, "« dd\\u200bMM » : il ne peut"},
+    // Numbers beyond their limits whatever their leading zeros.
+    {{"--ajouter", "00004000001", "2024-04-30"}, "nombre de jours hors limites"},
+    {{"--feries-de", "000010000"}, "année hors limites « 000010000 »"},
+    {{"2012-12-14", "000010000-01-01"}, "année hors limites"},
+    // --ajouter takes N and DATE, the operands after it.
+    {{"2024-05-01", "--ajouter", "1", "2024-04-30"}, "« 2024-05-01 » est en trop"},
+    {{"--ajouter", "1", "--total", "2024-04-30"}, "--ajouter ne se combine pas avec --total"},
+    {{"--ajouter", "--lot", "1", "2024-04-30"}, "--lot ne se combine pas avec des dates"},
+    {{"--valeurs", "total"}, "valeurs inconnues « total » : --valeurs attend options, format"},
+    {{"--valeurs"}, "--valeurs attend options, ou le nom d'une option"},
 };
 
 TEST(Arguments, RefusalsSayWhatIsWrong) {
@@ -111,9 +155,76 @@ TEST(Arguments, RefusalsSayWhatIsWrong) {
     }
 }
 
+// What follows an option that takes a value is its value, never an option,
+// whether it is the next argument or joined by '='.
+TEST(Arguments, AValueIsNeverReadAsAnOption) {
+    const std::vector<std::vector<std::string_view>> paires[] = {
+        {{"--format", "--lot", "2024-01-01", "2024-01-02"},
+         {"--format=--lot", "2024-01-01", "2024-01-02"}},
+        {{"--feries", "--total", "2024-01-01", "2024-01-02"},
+         {"--feries=--total", "2024-01-01", "2024-01-02"}},
+        {{"--sans", "--lot"}, {"--sans=--lot"}},
+        {{"--semaine", "--help"}, {"--semaine=--help"}},
+        {{"--ferie", "--version", "2024-01-01", "2024-01-02"},
+         {"--ferie=--version", "2024-01-01", "2024-01-02"}},
+        {{"--feries-de", "--ajouter"}, {"--feries-de=--ajouter"}},
+    };
+    const char* const extraits[] = {"« --lot »",  "« --total »",   "« --lot »",
+                                    "« --help »", "« --version »", "« --ajouter »"};
+    for (std::size_t i = 0; i < std::size(paires); ++i) {
+        const auto separe = Lire(paires[i][0]);
+        const auto joint = Lire(paires[i][1]);
+        ASSERT_TRUE(std::holds_alternative<ErreurArguments>(separe)) << extraits[i];
+        ASSERT_TRUE(std::holds_alternative<ErreurArguments>(joint)) << extraits[i];
+        const std::string& message = std::get<ErreurArguments>(separe).message;
+        EXPECT_EQ(message, std::get<ErreurArguments>(joint).message);
+        EXPECT_NE(message.find(extraits[i]), std::string::npos) << message;
+    }
+    // A pattern that names an option is a pattern all the same.
+    const auto motif = Lire({"--format", "--lot-d", "2024-01-01", "2024-01-02"});
+    ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(motif));
+    EXPECT_EQ(std::get<ArgumentsRapport>(motif).action, ArgumentsRapport::Action::Rapport);
+    EXPECT_EQ(std::get<ArgumentsRapport>(motif).motif.Texte(EncodeDate(2024, 1, 9)), "--lot-9");
+}
+
+TEST(Arguments, CombinationIsDecidedOnceAllAreRead) {
+    using Action = ArgumentsRapport::Action;
+    struct Cas {
+        std::vector<std::string_view> arguments;
+        Action action;
+        std::int32_t decalage = 0;
+    };
+    const Cas cas[] = {
+        {{"--lot", "--ajouter"}, Action::Lot},
+        {{"--ajouter", "--lot"}, Action::Lot},
+        {{"--ajouter", "-5", "2024-05-02"}, Action::Ajouter, -5},
+        {{"--ajouter", "1", "--semaine", "lun-ven", "2024-04-30"}, Action::Ajouter, 1},
+        {{"--ajouter", "0000000000010", "2024-01-01"}, Action::Ajouter, 10},
+        {{"--feries-de", "000000002024"}, Action::FeriesDe},
+        {{"--valeurs", "feries", "--bogus"}, Action::Valeurs},
+    };
+    for (const Cas& c : cas) {
+        const auto lu = Lire(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(lu)) << c.arguments.front();
+        const auto& a = std::get<ArgumentsRapport>(lu);
+        EXPECT_EQ(a.action, c.action) << c.arguments.front();
+        EXPECT_EQ(a.decalage, c.decalage) << c.arguments.front();
+        if (c.action == Action::Lot) {
+            EXPECT_TRUE(a.lotAjouter);
+        }
+    }
+}
+
 TEST(Arguments, DoubleDashEndsOptions) {
     const auto lu = Lire({"--", "2012-12-14", "2013-01-09"});
     ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(lu));
+}
+
+TEST(Arguments, LeadingZerosAreAcceptedInEveryNumber) {
+    const auto lu = Lire({"00002024-01-01", "02024-12-31"});
+    ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(lu));
+    EXPECT_EQ(std::get<ArgumentsRapport>(lu).debut, EncodeDate(2024, 1, 1));
+    EXPECT_EQ(std::get<ArgumentsRapport>(lu).fin, EncodeDate(2024, 12, 31));
 }
 
 TEST(DateIso, WritesBackWhatItReads) {

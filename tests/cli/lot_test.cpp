@@ -36,7 +36,7 @@ Lecteur DepuisTexte(std::string_view texte, std::size_t morceau) {
     };
 }
 
-Ecrivain Vers(std::string& texte) {
+Ecoulement Vers(std::string& texte) {
     return [&texte](std::string_view morceau) {
         texte += morceau;
         return true;

@@ -83,6 +83,24 @@ TEST(OutilRapport, RefusedArgumentsExitTwoWithNothingOnStdout) {
     }
 }
 
+// Under a small address space the list of 10,000 arguments no longer fits:
+// the tool must end with its one line and exit 1, not abort. A sanitizer's
+// shadow memory needs far more room than the limit, so the test is left to
+// plain builds.
+TEST(OutilRapport, MemoryRunningOutWhileListingTheArguments) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space limited under AddressSanitizer";
+#else
+    std::vector<std::string> arguments{"--as=" + std::to_string(6000 * 1024), OUTIL_RAPPORT};
+    arguments.insert(arguments.end(), 10000, "--total");
+    arguments.insert(arguments.end(), {"2024-01-01", "2024-12-31"});
+    const Sortie s = ouvrables::support::Executer("/usr/bin/prlimit", arguments);
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.err, "jours-ouvrables-rapport : mémoire insuffisante\n");
+#endif
+}
+
 TEST(OutilRapport, WriteFailureIsReported) {
     // /dev/full accepts no byte: the tool must say so and fail, not exit 0.
     const std::string commande =

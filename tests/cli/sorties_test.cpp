@@ -94,7 +94,7 @@ struct Resultat {
 Resultat Executer(const std::vector<std::string>& arguments, const std::string& entree) {
     const std::vector<std::string_view> vues(arguments.begin(), arguments.end());
     Resultat r;
-    const auto vers = [](std::string& texte) -> Ecrivain {
+    const auto vers = [](std::string& texte) -> Ecoulement {
         return [&texte](std::string_view morceau) {
             texte.append(morceau);
             return true;

@@ -23,10 +23,11 @@ const CasMotif kMotifs[] = {
     {"dd.MM.yyyy", EncodeDate(2012, 12, 14), "14.12.2012"},
     {"d 'de' M", EncodeDate(2012, 5, 1), "1 de 5"},  // quoted text is literal
     {"dd''MM", EncodeDate(2012, 5, 1), "01'05"},     // '' is one quote
-    {"'dd", EncodeDate(2012, 5, 1), "dd"},           // an open quote runs to the end
+    {"d 'dd", EncodeDate(2012, 5, 1), "1 dd"},       // an open quote runs to the end
     {"ddd MMM", EncodeDate(2012, 5, 1), "011 055"},  // greedy runs of letters
     {"y yyy", EncodeDate(2012, 5, 1), "y 2012y"},    // a lone y is literal
-    {"é:", EncodeDate(2012, 5, 1), "é:"},
+    {"é: d", EncodeDate(2012, 5, 1), "é: 1"},
+    {"'d'd", EncodeDate(2012, 5, 1), "d1"},
 };
 
 TEST(MotifDate, FormatsEveryToken) {
@@ -38,8 +39,22 @@ TEST(MotifDate, FormatsEveryToken) {
     }
 }
 
-TEST(MotifDate, EmptyPatternIsRefused) {
-    EXPECT_FALSE(MotifDate::Lire("").has_value());
+TEST(MotifDate, PatternWritingNoPartOfTheDateIsRefused) {
+    const std::pair<const char*, RefusMotif> cas[] = {
+        {"", RefusMotif::Vide},       {"x", RefusMotif::SansDate},
+        {"'", RefusMotif::SansDate},  {"'abc'", RefusMotif::SansDate},
+        {"''", RefusMotif::SansDate}, {"'dd/MM/yyyy'", RefusMotif::SansDate},
+        {"y", RefusMotif::SansDate},  {"é:", RefusMotif::SansDate},
+    };
+    for (const auto& [motif, refus] : cas) {
+        const MotifLu lu = MotifDate::Lire(motif);
+        EXPECT_FALSE(lu.has_value()) << motif;
+        EXPECT_EQ(lu.refus, refus) << motif;
+    }
+}
+
+TEST(MotifDate, IsoIsYearMonthDay) {
+    EXPECT_EQ(MotifDate::Iso().Texte(EncodeDate(476, 9, 4)), "0476-09-04");
 }
 
 TEST(MotifDate, DefaultIsDayMonthYear) {

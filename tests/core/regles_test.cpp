@@ -133,8 +133,8 @@ void CompterChaqueAnnee(const Regles& regles) {
     CompteurJours compteur{EncodeDate(kAnneeMin, 1, 1), EncodeDate(kAnneeMax, 12, 31),
                            MotifDate::ParDefaut(), regles};
     compteur.EcrireVers([](std::string_view) { return true; });
-    const std::string nom = std::string(TexteEnsemble(regles.feries)) + ' ' +
-                            TexteSemaine(regles.semaine);
+    const std::string nom =
+        std::string(TexteEnsemble(regles.feries)) + ' ' + TexteSemaine(regles.semaine);
     for (int y = kAnneeMin; y <= kAnneeMax; ++y) {
         const auto annee = static_cast<Annee>(y);
         const int attendu = OuvresParMarche(annee, regles);
@@ -261,7 +261,9 @@ TEST(Semaines, ReadAndWrittenBack) {
         const LectureSemaine lue = LireSemaine(cas.texte);
         EXPECT_EQ(lue.refus, cas.refus) << cas.texte;
         EXPECT_EQ(lue.element, cas.element) << cas.texte;
-        if (cas.refus == RefusSemaine::Aucun) EXPECT_EQ(TexteSemaine(lue.semaine), cas.ecrite);
+        if (cas.refus == RefusSemaine::Aucun) {
+            EXPECT_EQ(TexteSemaine(lue.semaine), cas.ecrite);
+        }
     }
     EXPECT_EQ(LireSemaine("lun-sam").semaine, Semaine::LundiSamedi);
     EXPECT_EQ(LireSemaine("lun-ven").semaine, Semaine::LundiVendredi);
