@@ -476,7 +476,7 @@ void TF_Princ::CB_SemaineActivated(int index) {
 
 void TF_Princ::CB_FeriesActivated(int index) {
     Regles regles = compteur_.LesRegles();
-    regles.feries = kEnsembles[static_cast<std::size_t>(index)].id;
+    regles.feries = static_cast<EnsembleFeries>(index);  // the lists in kEnsembles order
     ChangerRegles(std::move(regles));
 }
 

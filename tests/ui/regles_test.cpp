@@ -216,6 +216,7 @@ class ReglesTest : public QObject {
         Periode(QDate(2024, 5, 1), QDate(2024, 5, 31));
         QTest::mouseClick(Enfant<QPushButton>(*fenetre_, "Btn_Calculer"), Qt::LeftButton);
         QCOMPARE(fenetre_->Compteur().NbJoursTotal(), 21);
+        QCOMPARE(Rapport(), SortieDeLOutil({"--semaine", "mar-sam", "2024-05-01", "2024-05-31"}));
         // 2024 starts on a Monday and has 366 days.
         QVERIFY(Rapport().contains(QStringLiteral("53 Lundis dans l'année")));
 
