@@ -213,13 +213,15 @@ class RapportCompletTest : public QObject {
     // cursor.
     void pageSuivanteApresUnSaut_data() {
         QTest::addColumn<int>("touche");
-        QTest::newRow("PageDown") << int(Qt::Key_PageDown);
-        QTest::newRow("PageUp") << int(Qt::Key_PageUp);
-        QTest::newRow("Shift+PageDown") << int(Qt::Key_PageDown | Qt::ShiftModifier);
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << false;
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << false;
+        QTest::newRow("Shift+PageDown") << int(Qt::Key_PageDown) << true;
     }
 
     void pageSuivanteApresUnSaut() {
         QFETCH(int, touche);
+        QFETCH(bool, selection);
         memo_->setFocus();
         memo_->moveCursor(QTextCursor::Start);
         QScrollBar* barre = memo_->verticalScrollBar();
@@ -232,10 +234,10 @@ class RapportCompletTest : public QObject {
         const int bas = LigneDuBas();
         QVERIFY(haut > 90000);  // about the year 5000
         const int page = LignesEntieres();
-        QTest::keyClick(memo_, static_cast<Qt::Key>(touche & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(touche & Qt::KeyboardModifierMask));
+        QTest::keyClick(memo_, static_cast<Qt::Key>(touche),
+                        selection ? Qt::ShiftModifier : Qt::NoModifier);
         Peindre();
-        const bool suivante = (touche & ~Qt::KeyboardModifierMask) == Qt::Key_PageDown;
+        const bool suivante = touche == Qt::Key_PageDown;
         QVERIFY2(
             suivante ? LigneDuHaut() > haut && LigneDuHaut() <= bas + 1
                      : LigneDuHaut() < haut && LigneDuHaut() >= haut - page - 1,
@@ -243,7 +245,7 @@ class RapportCompletTest : public QObject {
                 QStringLiteral("lines %1..%2, then %3").arg(haut).arg(bas).arg(LigneDuHaut())));
         // The cursor went with the view, a selection from the first line.
         QVERIFY(memo_->viewport()->rect().intersects(memo_->cursorRect()));
-        if (touche & Qt::ShiftModifier) QCOMPARE(memo_->textCursor().anchor(), 0);
+        if (selection) QCOMPARE(memo_->textCursor().anchor(), 0);
     }
 
     void effacerPuisTaper() {
