@@ -3,8 +3,13 @@
 // the program's start-up and peak memory (measured in a child process).
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
 #include <chrono>
@@ -58,6 +63,34 @@ void window_report_initial_ms(benchmark::State& state) {
 void window_report_full_ms(benchmark::State& state) {
     Fenetre f{kPremier, kDernier};
     for (auto _ : state) f.Calculer();
+}
+
+// The same under jours ouvrés and the legal holidays.
+void window_report_full_legaux_ms(benchmark::State& state) {
+    Fenetre f{kPremier, kDernier};
+    ouvrables::Regles regles;
+    regles.semaine = ouvrables::Semaine::LundiVendredi;
+    regles.feries = ouvrables::EnsembleFeries::Legaux;
+    f.fenetre.ChangerRegles(regles);
+    for (auto _ : state) f.Calculer();
+    f.fenetre.ChangerRegles({});
+}
+
+// The deadline dialog open: one change of N, 3,000,000 and back, until the
+// result is painted.
+void window_echeance_ms(benchmark::State& state) {
+    Fenetre f{kDebutInitial, kFinInitial};
+    f.fenetre.OuvrirEcheance();
+    auto* dialogue = f.fenetre.findChild<QDialog*>(QStringLiteral("DialogueEcheance"));
+    if (!QTest::qWaitForWindowExposed(dialogue)) qFatal("deadline dialog not shown");
+    auto* jours = dialogue->findChild<QSpinBox*>(QStringLiteral("SB_Jours"));
+    auto* resultat = dialogue->findChild<QLineEdit*>(QStringLiteral("LE_Echeance"));
+    int pas = 0;
+    for (auto _ : state) {
+        jours->setValue(pas++ % 2 == 0 ? 3'000'000 : 2'999'999);
+        QCoreApplication::processEvents();
+        resultat->repaint();
+    }
 }
 
 void window_clear_full_ms(benchmark::State& state) {
@@ -164,6 +197,8 @@ void rss_full_mb(benchmark::State& state) {
 
 BENCHMARK(window_report_initial_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_report_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_report_full_legaux_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(window_echeance_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_clear_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_scroll_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(window_wheel_up_full_ms)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -175,6 +210,9 @@ BENCHMARK(rss_full_mb)->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The default rules, whatever the user running this keeps.
+    const QTemporaryDir reglages;
+    qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());  // the child's too
     QApplication application(argc, argv);
     return ouvrables::ExecuterBenchmarks(argc, argv);
 }

@@ -31,6 +31,8 @@ class CompteurJours {
     void ChangerDateFin(Date date) { dateFin_ = date; }
     void ChangerMotif(MotifDate motif) { texte_.ChangerMotif(std::move(motif)); }
     const Regles& LesRegles() const { return regles_; }
+    // The next computation counts under these rules.
+    void ChangerRegles(Regles regles) { regles_ = std::move(regles); }
 
     // From now on the report text streams to `sortie` instead of being kept.
     void EcrireVers(Ecoulement sortie) { texte_.EcrireVers(std::move(sortie)); }

@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/AccessibiliteCalendrier.h"
+#include "ui/AccessibiliteListe.h"
+
 namespace ouvrables {
 
 QFont PoliceFenetre() {
@@ -20,6 +23,11 @@ QFont PoliceFenetre() {
 }
 
 void PreparerApplication(QApplication& application) {
+    // The Wayland app id (and X11's class hint): the desktop entry's id, so
+    // that the shell links the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.jours_ouvrables.jours_ouvrables"));
+    InstallerAccessibiliteCalendrier();
+    InstallerAccessibiliteListe();
     const QFont police = PoliceFenetre();
     QApplication::setFont(police);
     // A platform theme may give some classes a font of their own, which would

@@ -1,5 +1,6 @@
-// What the whole application shares with its one window: its font and the
-// language of Qt's own texts.
+// What the whole application shares with its one window: its font, the
+// language of Qt's own texts, its desktop entry and what screen readers find
+// in its calendars.
 #pragma once
 
 #include <QFont>
@@ -18,7 +19,10 @@ QFont PoliceFenetre();
 // French translations whatever the user's locale says, since the whole
 // interface is French: the message box, the calendar drop-down, the context
 // menus and the tooltips are windows of their own, which take the
-// application's font and Qt's texts, not the main window's.
+// application's font and Qt's texts, not the main window's. Gives the
+// application the desktop entry's id (the Wayland app id), and installs what
+// screen readers find in the calendars and the named lists
+// (AccessibiliteCalendrier.h, AccessibiliteListe.h).
 void PreparerApplication(QApplication& application);
 
 }  // namespace ouvrables

@@ -1,14 +1,16 @@
 #include "ui/CalendrierDeroulant.h"
 
+#include <QAbstractButton>
 #include <QBrush>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QLocale>
+#include <QMap>
+#include <QSpinBox>
 #include <QString>
 #include <QTextCharFormat>
 
 #include "core/Calendrier.h"
-#include "core/Regles.h"
 #include "ui/ConversionDate.h"
 
 namespace ouvrables {
@@ -22,34 +24,66 @@ QTextCharFormat FormatNonOuvrable() {
     return format;
 }
 
-// Marks the holidays of the years a page of `annee` may show: it starts in
-// the last days of the year before when it shows January, and ends in the
-// first days of the next when it shows December.
-void MarquerFeries(QCalendarWidget& calendrier, int annee) {
+QString VersQString(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+void Nommer(QCalendarWidget& calendrier, const char* enfant, const QString& nom) {
+    if (auto* w = calendrier.findChild<QWidget*>(QLatin1String(enfant))) w->setAccessibleName(nom);
+}
+
+// The month and year buttons show the page; their names say what they choose.
+void NommerPage(QCalendarWidget& calendrier) {
+    const QLocale francais(QLocale::French, QLocale::France);
+    Nommer(calendrier, "qt_calendar_monthbutton",
+           QStringLiteral("Mois : %1")
+               .arg(francais.standaloneMonthName(calendrier.monthShown(), QLocale::LongFormat)));
+    Nommer(calendrier, "qt_calendar_yearbutton",
+           QStringLiteral("Année : %1").arg(calendrier.yearShown()));
+}
+
+// The holidays of the years a page of `annee` may show: it starts in the last
+// days of the year before when it shows January, and ends in the first days
+// of the next when it shows December. Two holidays on one date share it.
+void MarquerFeries(QCalendarWidget& calendrier, int annee, const Regles& regles) {
     calendrier.setDateTextFormat(QDate(), QTextCharFormat());  // clears every date's
-    QTextCharFormat ferie = FormatNonOuvrable();
-    ferie.setFontWeight(QFont::Bold);
+    QMap<QDate, QString> noms;
     for (int a = annee - 1; a <= annee + 1; ++a) {
         if (a < kAnneeMin || a > kAnneeMax) continue;
-        for (const FerieDate& f : FeriesActifs(static_cast<Annee>(a), Regles{})) {
-            ferie.setToolTip(
-                QString::fromUtf8(f.Nom().data(), static_cast<qsizetype>(f.Nom().size())));
-            calendrier.setDateTextFormat(VersQDate(f.date), ferie);
+        for (const FerieDate& f : FeriesActifs(static_cast<Annee>(a), regles)) {
+            QString& nom = noms[VersQDate(f.date)];
+            if (!nom.isEmpty()) nom += QStringLiteral(", ");
+            nom += VersQString(f.Nom());
         }
+    }
+    QTextCharFormat ferie = FormatNonOuvrable();
+    ferie.setFontWeight(QFont::Bold);
+    for (auto it = noms.cbegin(); it != noms.cend(); ++it) {
+        ferie.setToolTip(it.value());
+        calendrier.setDateTextFormat(it.key(), ferie);
     }
 }
 
 }  // namespace
 
-void MarquerJoursOuvrables(QCalendarWidget& calendrier) {
+void PreparerCalendrier(QCalendarWidget& calendrier) {
     calendrier.setLocale(QLocale(QLocale::French, QLocale::France));
     calendrier.setFirstDayOfWeek(Qt::Monday);
-    for (int jour = Qt::Monday; jour <= Qt::Saturday; ++jour)
-        calendrier.setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(jour), QTextCharFormat());
-    calendrier.setWeekdayTextFormat(Qt::Sunday, FormatNonOuvrable());
-    QObject::connect(&calendrier, &QCalendarWidget::currentPageChanged, &calendrier,
-                     [&calendrier](int annee, int) { MarquerFeries(calendrier, annee); });
-    MarquerFeries(calendrier, calendrier.yearShown());
+    calendrier.setAccessibleName(QStringLiteral("Calendrier"));
+    Nommer(calendrier, "qt_calendar_prevmonth", QStringLiteral("Mois précédent"));
+    Nommer(calendrier, "qt_calendar_nextmonth", QStringLiteral("Mois suivant"));
+    Nommer(calendrier, "qt_calendar_yearedit", QStringLiteral("Année"));
+    Nommer(calendrier, "qt_calendar_calendarview", QStringLiteral("Jours du mois"));
+}
+
+void MarquerJoursOuvrables(QCalendarWidget& calendrier, const Regles& regles) {
+    for (const std::chrono::weekday jour : kOrdreSemaine) {
+        const auto qtJour = static_cast<Qt::DayOfWeek>(jour.iso_encoding());
+        calendrier.setWeekdayTextFormat(
+            qtJour, regles.JourTravaille(jour) ? QTextCharFormat() : FormatNonOuvrable());
+    }
+    MarquerFeries(calendrier, calendrier.yearShown(), regles);
+    NommerPage(calendrier);
 }
 
 }  // namespace ouvrables

@@ -1,7 +1,9 @@
-// A picker's drop-down calendar, painted by the counting rule.
+// A picker's drop-down calendar, painted by the rules of the count.
 #pragma once
 
 #include <QtGlobal>
+
+#include "core/Regles.h"
 
 QT_BEGIN_NAMESPACE
 class QCalendarWidget;
@@ -9,12 +11,16 @@ QT_END_NAMESPACE
 
 namespace ouvrables {
 
-// Paints Saturdays as ordinary days, since they count; Sundays and the ten
-// holidays of the years on the page shown as days that do not count, in the
-// red Qt gives weekend days by default, the holidays also in bold with their
-// name as a tooltip. The holidays follow the page as it moves. The calendar
-// speaks French, as the rest of the window does, and starts its weeks on
-// Monday.
-void MarquerJoursOuvrables(QCalendarWidget& calendrier);
+// Once, when the calendar is made: it speaks French, as the rest of the
+// window does, starts its weeks on Monday, and its navigation buttons and
+// year field carry French names for screen readers.
+void PreparerCalendrier(QCalendarWidget& calendrier);
+
+// Paints the page shown by the rules: the weekdays that work as ordinary
+// days, the others in the red Qt gives weekend days by default; the holidays
+// of the years the page may show (the set's, less the dropped ones, and the
+// added days) also red, in bold, with their names as a tooltip. To be called
+// again whenever the page or the rules change.
+void MarquerJoursOuvrables(QCalendarWidget& calendrier, const Regles& regles);
 
 }  // namespace ouvrables

@@ -1,8 +1,10 @@
 #include "ui/ZoneRapport.h"
 
 #include <QAbstractSlider>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -43,7 +45,20 @@ void ZoneRapport::keyPressEvent(QKeyEvent* evenement) {
     evenement->accept();
     // Qt's own keeps the cursor's height on the screen in pixels, which can
     // take the view one line further than a page and hide a line that was
-    // only partly shown.
+    // only partly shown. A cursor out of view (after the slider was dragged
+    // far from it) first comes to the first line wholly shown, so that the
+    // page moves from what the user sees.
+    if (!viewport()->rect().intersects(cursorRect())) {
+        QTextCursor haut = cursorForPosition(QPoint(0, 0));
+        if (cursorRect(haut).top() < 0)
+            haut = cursorForPosition(QPoint(0, cursorRect(haut).bottom() + 1));
+        if (selection) {
+            QTextCursor etendu = textCursor();
+            etendu.setPosition(haut.position(), QTextCursor::KeepAnchor);
+            haut = etendu;
+        }
+        setTextCursor(haut);
+    }
     ensureCursorVisible();
     QScrollBar* barre = verticalScrollBar();
     const QTextBlock bloc = firstVisibleBlock();
@@ -60,6 +75,16 @@ void ZoneRapport::keyPressEvent(QKeyEvent* evenement) {
         curseur.movePosition(suivante ? QTextCursor::End : QTextCursor::Start, mode);
     }
     setTextCursor(curseur);
+}
+
+void ZoneRapport::contextMenuEvent(QContextMenuEvent* evenement) {
+    QMenu* menu = createStandardContextMenu(evenement->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!actionsDuMenu_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actionsDuMenu_);
+    }
+    menu->popup(evenement->globalPos());
 }
 
 void ZoneRapport::AjusterPas(int action) {

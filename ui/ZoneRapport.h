@@ -13,18 +13,25 @@ namespace ouvrables {
 // that it moves the view by the lines it promises. The scroll bar's page steps
 // and the arrow keys already measure what they cross; PageUp and PageDown move
 // the view as a page step does, by the lines wholly shown, and the cursor by
-// as many lines. A drag of the slider stays approximate, as it may.
+// as many lines, from the cursor when it is in view and otherwise from the
+// first line shown. A drag of the slider stays approximate, as it may.
 class ZoneRapport : public QPlainTextEdit {
   public:
     explicit ZoneRapport(QWidget* parent = nullptr);
 
+    // Actions added after Qt's own in the context menu.
+    void AjouterAuMenu(QList<QAction*> actions) { actionsDuMenu_ = std::move(actions); }
+
   protected:
     void keyPressEvent(QKeyEvent* evenement) override;
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
 
   private:
     // Called when a scroll bar action has moved the slider and before the
     // view follows it.
     void AjusterPas(int action);
+
+    QList<QAction*> actionsDuMenu_;
 };
 
 }  // namespace ouvrables

@@ -1,6 +1,7 @@
 // The pickers' drop-down calendar: opened from the keyboard as a combo box's
 // list is, and painted by the counting rule of the window.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -11,6 +12,7 @@
 
 #include "core/JoursFeries.h"
 #include "tests/ui/AidesFenetre.h"
+#include "ui/Application.h"
 #include "ui/ConversionDate.h"
 
 using ouvrables::TF_Princ;
@@ -74,6 +76,8 @@ class CalendrierTest : public QObject {
     }
 
   private slots:
+    // As the program does: what screen readers find in the calendar.
+    void initTestCase() { ouvrables::PreparerApplication(*qApp); }
     void init() { fenetre_ = OuvrirFenetre(messages_); }
     void cleanup() {
         if (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
@@ -127,10 +131,89 @@ class CalendrierTest : public QObject {
         QVERIFY(messages_.isEmpty());
     }
 
+    // The window shows without its calendars: each is made when first opened.
+    void faitALaPremiereOuverture() {
+        QVERIFY(fenetre_->findChildren<QCalendarWidget*>().isEmpty());
+        QDateEdit* picker = Selecteur(QStringLiteral("DTP_Fin"));
+        Ouvrir(picker, Qt::Key_F4, Qt::NoModifier);
+        QCOMPARE(fenetre_->findChildren<QCalendarWidget*>().size(), 1);
+        // Made on opening, painted all the same.
+        QCOMPARE(CalendrierOuvert(picker)->dateTextFormat(QDate(2013, 1, 1)).toolTip(),
+                 QStringLiteral("Jour de l'an"));
+    }
+
+    // Once the calendar closes, picked or escaped, the day field is selected
+    // and the digits typed replace it.
+    void leJourChoisiApresFermeture_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QDate>("attendue");  // after typing 20
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QDate(2013, 1, 20);
+        QTest::newRow("Return, a day later") << int(Qt::Key_Return) << QDate(2013, 1, 20);
+    }
+
+    void leJourChoisiApresFermeture() {
+        QFETCH(int, touche);
+        QFETCH(QDate, attendue);
+        QDateEdit* picker = Selecteur(QStringLiteral("DTP_Fin"));
+        Ouvrir(picker, Qt::Key_F4, Qt::NoModifier);
+        if (touche == Qt::Key_Return) Touche(Qt::Key_Right);
+        Touche(static_cast<Qt::Key>(touche));
+        QTRY_VERIFY(CalendrierOuvert(picker) == nullptr);
+        QTRY_COMPARE(picker->currentSection(), QDateTimeEdit::DaySection);
+        QVERIFY(picker->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+        QCOMPARE(picker->date(), attendue);
+    }
+
+    // What a screen reader reads in the open calendar: the navigation by
+    // name, each column by its day, each cell by its full date and holiday.
+    void lecteurDEcran() {
+        QDateEdit* picker = Selecteur(QStringLiteral("DTP_Fin"));
+        Ouvrir(picker, Qt::Key_F4, Qt::NoModifier);
+        QCalendarWidget* calendrier = CalendrierOuvert(picker);
+        calendrier->setSelectedDate(QDate(2013, 5, 9));
+        const auto nom = [&](const char* enfant) {
+            QObject* o = calendrier->findChild<QObject*>(QLatin1String(enfant));
+            return o ? QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)
+                     : QString();
+        };
+        QCOMPARE(nom("qt_calendar_prevmonth"), QStringLiteral("Mois précédent"));
+        QCOMPARE(nom("qt_calendar_nextmonth"), QStringLiteral("Mois suivant"));
+        QCOMPARE(nom("qt_calendar_monthbutton"), QStringLiteral("Mois : mai"));
+        QCOMPARE(nom("qt_calendar_yearbutton"), QStringLiteral("Année : 2013"));
+        QCOMPARE(nom("qt_calendar_yearedit"), QStringLiteral("Année"));
+
+        auto* vue = calendrier->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(vue);
+        QAccessibleTableInterface* table = grille->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->columnDescription(0), QStringLiteral("lundi"));
+        QCOMPARE(table->columnDescription(6), QStringLiteral("dimanche"));
+        QCOMPARE(table->cellAt(0, 2)->role(), QAccessible::ColumnHeader);
+        // May 2013 starts on a Wednesday: row 1, column 2.
+        QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Name),
+                 QStringLiteral("mercredi 1 mai 2013, Fête du travail"));
+        QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name), QStringLiteral("jeudi 2 mai 2013"));
+        QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name),
+                 QStringLiteral("mardi 30 avril 2013"));
+        QCOMPARE(table->cellAt(6, 6)->text(QAccessible::Name),
+                 QStringLiteral("dimanche 9 juin 2013"));
+        // The child the view's focus events name, and the one with the focus.
+        QCOMPARE(grille->child(2 * 7 + 3)->text(QAccessible::Name),
+                 QStringLiteral("jeudi 9 mai 2013, Ascension"));
+        QCOMPARE(grille->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("jeudi 9 mai 2013, Ascension"));
+        QCOMPARE(grille->indexOfChild(grille->child(10)), 10);
+        Touche(Qt::Key_Right);
+        QCOMPARE(grille->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("vendredi 10 mai 2013"));
+    }
+
     // Saturdays count: ordinary days. Sundays and holidays do not: red, the
     // holidays also bold, with their name.
     void lesJoursQuiNeComptentPas() {
-        QCalendarWidget* calendrier = Selecteur(QStringLiteral("DTP_Debut"))->calendarWidget();
+        QCalendarWidget* calendrier = CalendrierDe(Selecteur(QStringLiteral("DTP_Debut")));
         QCOMPARE(calendrier->locale().language(), QLocale::French);
         QCOMPARE(calendrier->firstDayOfWeek(), Qt::Monday);
         for (int jour = Qt::Monday; jour <= Qt::Saturday; ++jour)
@@ -195,7 +278,7 @@ class CalendrierTest : public QObject {
     // From month to month and year to year, the marks follow the page: the
     // holidays of the core for the year shown, and no other year's.
     void lesMarquesSuiventLaPage() {
-        QCalendarWidget* calendrier = Selecteur(QStringLiteral("DTP_Debut"))->calendarWidget();
+        QCalendarWidget* calendrier = CalendrierDe(Selecteur(QStringLiteral("DTP_Debut")));
         calendrier->showNextMonth();  // January 2013
         QCOMPARE(calendrier->dateTextFormat(QDate(2013, 4, 1)).toolTip(),
                  QStringLiteral("Lundi de Pâques"));

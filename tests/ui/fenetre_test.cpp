@@ -10,7 +10,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -167,8 +171,10 @@ class FenetreTest : public QObject {
         QApplication::setActiveWindow(fenetre_.get());
         QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
         Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->setFocus();
-        const QStringList attendu = {"DTP_Fin",       "Btn_Fermer",   "Memo1",
-                                     "Btn_ClearMemo", "Btn_Calculer", "DTP_Debut"};
+        // The laid-out order, with the rules and the deadline after the end picker.
+        const QStringList attendu = {"DTP_Fin",      "CB_Semaine", "CB_Feries", "Btn_AutresJours",
+                                     "Btn_Echeance", "Btn_Fermer", "Memo1",     "Btn_ClearMemo",
+                                     "Btn_Calculer", "DTP_Debut"};
         QCOMPARE(NomDuFocus(), QStringLiteral("DTP_Debut"));
         for (const QString& suivant : attendu) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -243,7 +249,7 @@ class FenetreTest : public QObject {
         QCOMPARE(dansLaBoite, attendue);
         QVERIFY(!chasseFixe);
 
-        auto* calendrier = Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->calendarWidget();
+        auto* calendrier = CalendrierDe(Enfant<QDateEdit>(*fenetre_, "DTP_Debut"));
         QCOMPARE(PoliceReelle(*calendrier), attendue);
         QCOMPARE(PoliceReelle(*calendrier->window()), attendue);
         std::unique_ptr<QMenu> menu(
@@ -353,6 +359,156 @@ class FenetreTest : public QObject {
     void fermer() {
         Cliquer("Btn_Fermer");
         QVERIFY(!fenetre_->isVisible());
+    }
+
+    // The box opens centred on the window, wherever the window is.
+    void laBoiteAuCentreDeLaFenetre() {
+        auto fenetre = std::make_unique<TF_Princ>();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        const QRect ecran = fenetre->screen()->availableGeometry();
+        fenetre->move(ecran.topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(fenetre->pos(), ecran.topLeft() + QPoint(10, 10));
+        QPoint centre;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) return;
+            centre = boite->geometry().center();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(Enfant<QPushButton>(*fenetre, "Btn_Calculer"), Qt::LeftButton);
+        const QPoint ecart = centre - fenetre->frameGeometry().center();
+        QVERIFY2(std::abs(ecart.x()) <= 4 && std::abs(ecart.y()) <= 4,
+                 qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(fenetre->frameGeometry().center().x())
+                                .arg(fenetre->frameGeometry().center().y())));
+    }
+
+    // The report grows with the window; the other controls keep their
+    // distance to its top-right corner; the window never gets smaller than
+    // laid out.
+    void redimensionner() {
+        QHash<QString, QRect> avant;
+        for (QWidget* w : fenetre_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            avant.insert(w->objectName(), w->geometry());
+        QCOMPARE(fenetre_->minimumSize(), QSize(724, 281));
+        fenetre_->resize(1000, 600);
+        QTRY_COMPARE(fenetre_->size(), QSize(1000, 600));
+        QCOMPARE(Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->geometry(),
+                 QRect(8, 8, 329 + 276, 265 + 319));
+        for (QWidget* w : fenetre_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->objectName() == QLatin1String("Memo1")) continue;
+            QCOMPARE(w->geometry(), avant.value(w->objectName()).translated(276, 0));
+        }
+        fenetre_->resize(500, 200);
+        QTRY_COMPARE(fenetre_->size(), QSize(724, 281));
+        for (QWidget* w : fenetre_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QCOMPARE(w->geometry(), avant.value(w->objectName()));
+    }
+
+    // The app id that Wayland shells match with the desktop entry.
+    void identifiantDeLApplication() {
+        QCOMPARE(QGuiApplication::desktopFileName(),
+                 QStringLiteral("fr.jours_ouvrables.jours_ouvrables"));
+        QVERIFY(QFile::exists(QStringLiteral(SOURCES "/ui/") + QGuiApplication::desktopFileName() +
+                              QStringLiteral(".desktop")));
+    }
+
+    // Saved, the report is the report tool's output byte for byte, under
+    // the name proposed; by Ctrl+S and from the report's context menu.
+    void enregistrerLeRapport_data() {
+        QTest::addColumn<bool>("parLeMenu");
+        QTest::newRow("Ctrl+S") << false;
+        QTest::newRow("context menu") << true;
+    }
+
+    void enregistrerLeRapport() {
+        QFETCH(bool, parLeMenu);
+        QTemporaryDir dossier;
+        QString propose;
+        fenetre_->RemplacerChoixFichier([&](const QString& nom) {
+            propose = nom;
+            return dossier.filePath(QFileInfo(nom).fileName());
+        });
+        Enfant<QDateEdit>(*fenetre_, "DTP_Debut")->setDate(QDate(2024, 1, 1));
+        Enfant<QDateEdit>(*fenetre_, "DTP_Fin")->setDate(QDate(2025, 12, 31));
+        Cliquer("Btn_Calculer");
+        if (parLeMenu) {
+            QVERIFY(MenuContextuel(Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->viewport())
+                        .contains(QStringLiteral("Enregistrer le rapport…")));
+            fenetre_->findChild<QAction*>(QStringLiteral("actionEnregistrer"))->trigger();
+        } else {
+            QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(QFileInfo(propose).fileName(),
+                 QStringLiteral("rapport-2024-01-01-2025-12-31.txt"));
+        QFile fichier(dossier.filePath(QStringLiteral("rapport-2024-01-01-2025-12-31.txt")));
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QProcess outil;
+        outil.start(QStringLiteral(OUTIL_RAPPORT), {"2024-01-01", "2025-12-31"});
+        QVERIFY(outil.waitForFinished(60000));
+        QCOMPARE(fichier.readAll(), outil.readAllStandardOutput());
+    }
+
+    // A write that fails says so in French and leaves no file.
+    void enregistrementImpossible_data() {
+        QTest::addColumn<QString>("chemin");  // under a fresh folder
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("missing folder") << "absent/rapport.txt"
+                                        << "n'existe pas";
+        QTest::newRow("a folder") << "."
+                                  << "c'est un dossier";
+    }
+
+    void enregistrementImpossible() {
+        QFETCH(QString, chemin);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        const QString cible = QDir(dossier.path()).filePath(chemin);
+        fenetre_->RemplacerChoixFichier([&](const QString&) { return cible; });
+        Cliquer("Btn_Calculer");
+        QString texte;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) return;
+            texte = boite->text();
+            icone = boite->icon();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(texte.startsWith(QStringLiteral("Le rapport n'a pas été enregistré dans « ")) &&
+                     texte.contains(raison),
+                 qPrintable(texte));
+        QCOMPARE(icone, QMessageBox::Warning);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{});
+    }
+
+    // Printed to a PDF printer: a file; nothing to print, nothing asked.
+    void imprimer() {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+        int demandes = 0;
+        fenetre_->RemplacerChoixImpression([&](QPrinter& imprimante) {
+            ++demandes;
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return true;
+        });
+        QTest::keyClick(fenetre_.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(demandes, 0);
+        Cliquer("Btn_Calculer");
+        QVERIFY(MenuContextuel(Enfant<QPlainTextEdit>(*fenetre_, "Memo1")->viewport())
+                    .contains(QStringLiteral("Imprimer…")));
+        QTest::keyClick(fenetre_.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(demandes, 1);
+        QFile fichier(pdf);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QVERIFY(fichier.read(5) == "%PDF-");
+        QVERIFY(fichier.size() > 1000);
     }
 
     void anneeSurQuatreChiffres_data() {

@@ -16,6 +16,7 @@ class MemoireTest : public QObject {
   private slots:
     void laMemoireResteStable() {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        EffacerReglages();
         ouvrables::TF_Princ fenetre;
         int messages = 0;
         fenetre.RemplacerAfficheurMessage([&messages](const QString&) { ++messages; });

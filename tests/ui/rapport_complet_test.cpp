@@ -71,6 +71,7 @@ class RapportCompletTest : public QObject {
   private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        EffacerReglages();
         fenetre_ = std::make_unique<TF_Princ>();
         fenetre_->RemplacerAfficheurMessage([](const QString&) {});
         fenetre_->show();
@@ -205,6 +206,46 @@ class RapportCompletTest : public QObject {
         for (int pas = 0; pas < 4; ++pas)
             verifier("page down", pas, page,
                      [&] { barre->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+    }
+
+    // After a jump of the slider far from the cursor (the cursor at the top),
+    // PageDown and PageUp move a page from what is shown, not back to the
+    // cursor.
+    void pageSuivanteApresUnSaut_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << false;
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << false;
+        QTest::newRow("Shift+PageDown") << int(Qt::Key_PageDown) << true;
+    }
+
+    void pageSuivanteApresUnSaut() {
+        QFETCH(int, touche);
+        QFETCH(bool, selection);
+        memo_->setFocus();
+        memo_->moveCursor(QTextCursor::Start);
+        QScrollBar* barre = memo_->verticalScrollBar();
+        // As a drag does: pressed, moved, released.
+        barre->setSliderDown(true);
+        barre->setSliderPosition(barre->maximum() / 2);
+        barre->setSliderDown(false);
+        Peindre();
+        const int haut = LigneDuHaut();
+        const int bas = LigneDuBas();
+        QVERIFY(haut > 90000);  // about the year 5000
+        const int page = LignesEntieres();
+        QTest::keyClick(memo_, static_cast<Qt::Key>(touche),
+                        selection ? Qt::ShiftModifier : Qt::NoModifier);
+        Peindre();
+        const bool suivante = touche == Qt::Key_PageDown;
+        QVERIFY2(
+            suivante ? LigneDuHaut() > haut && LigneDuHaut() <= bas + 1
+                     : LigneDuHaut() < haut && LigneDuHaut() >= haut - page - 1,
+            qPrintable(
+                QStringLiteral("lines %1..%2, then %3").arg(haut).arg(bas).arg(LigneDuHaut())));
+        // The cursor went with the view, a selection from the first line.
+        QVERIFY(memo_->viewport()->rect().intersects(memo_->cursorRect()));
+        if (selection) QCOMPARE(memo_->textCursor().anchor(), 0);
     }
 
     void effacerPuisTaper() {

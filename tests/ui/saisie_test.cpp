@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cstdlib>
 #include <ctime>
@@ -55,7 +56,10 @@ class SaisieTest : public QObject {
         fin_ = Enfant<QDateEdit>(*fenetre_, "DTP_Fin");
     }
 
-    void cleanup() { fenetre_.reset(); }
+    void cleanup() {
+        fenetre_.reset();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
 
     void auxBoutsDeLaPlage() {
         debut_->setDate(QDate(100, 1, 1));
@@ -154,6 +158,115 @@ class SaisieTest : public QObject {
         QTest::keyClick(fin_, Qt::Key_V, Qt::ControlModifier);
         VerifierCoherent(fin_);
         if (texte == QStringLiteral("15/08/2013")) QCOMPARE(fin_->date(), QDate(2013, 8, 15));
+    }
+
+    // Typed as the picker shows it, or with another separator: each separator
+    // moves to the next field of the same picker, after one digit or two.
+    // The fields are the pattern's, in its order (month first under en_US).
+    void taperUneDate_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<QDate>("attendue");
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QDate premierMai(2024, 5, 1);
+        QTest::newRow("fr_FR 01/05/2024") << fr << "01/05/2024" << premierMai;
+        QTest::newRow("fr_FR 1/5/2024") << fr << "1/5/2024" << premierMai;
+        QTest::newRow("fr_FR 1.5.2024") << fr << "1.5.2024" << premierMai;
+        QTest::newRow("fr_FR 1-5-2024") << fr << "1-5-2024" << premierMai;
+        QTest::newRow("fr_FR 1 5 2024") << fr << "1 5 2024" << premierMai;
+        QTest::newRow("fr_FR 01/5/2024") << fr << "01/5/2024" << premierMai;
+        QTest::newRow("en_US 05/01/2024") << us << "05/01/2024" << premierMai;
+        QTest::newRow("en_US 5/1/2024") << us << "5/1/2024" << premierMai;
+        QTest::newRow("en_US 1/5/2024") << us << "1/5/2024" << QDate(2024, 1, 5);
+        QTest::newRow("en_US 01/05/2024") << us << "01/05/2024" << QDate(2024, 1, 5);
+        QTest::newRow("en_US 5.1.2024") << us << "5.1.2024" << premierMai;
+    }
+
+    void taperUneDate() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, frappe);
+        QFETCH(QDate, attendue);
+        fenetre_.reset();
+        QLocale::setDefault(locale);
+        fenetre_ = std::make_unique<TF_Princ>();
+        fenetre_->RemplacerAfficheurMessage([this](const QString& t) { messages_ << t; });
+        fenetre_->show();
+        QApplication::setActiveWindow(fenetre_.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+        debut_ = Enfant<QDateEdit>(*fenetre_, "DTP_Debut");
+        fin_ = Enfant<QDateEdit>(*fenetre_, "DTP_Fin");
+        const QDate finAvant = fin_->date();
+        // Right after start, the focus on the start picker's first field.
+        QVERIFY(debut_->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), frappe);
+        QVERIFY2(debut_->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(debut_->date(), attendue);
+        QCOMPARE(fin_->date(), finAvant);
+        QVERIFY(fin_->hasFocus());  // Tab, not a separator, leaves the picker
+        QCOMPARE(fenetre_->Compteur().DateDebut(), ouvrables::VersDate(attendue));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Pasted whole, with the pattern's separator or another.
+    void collerUneDate_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QDate>("attendue");
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QDate premierMai(2024, 5, 1);
+        QTest::newRow("fr_FR 01/05/2024") << fr << "01/05/2024" << premierMai;
+        QTest::newRow("fr_FR 1/5/2024") << fr << "1/5/2024" << premierMai;
+        QTest::newRow("fr_FR 1.5.2024") << fr << "1.5.2024" << premierMai;
+        QTest::newRow("de_DE 1/5/2024") << de << "1/5/2024" << premierMai;
+        QTest::newRow("en_US 5/1/2024") << us << "5/1/2024" << premierMai;
+        QTest::newRow("en_US 05-01-2024") << us << "05-01-2024" << premierMai;
+        QTest::newRow("en_US 1/5/2024") << us << "1/5/2024" << QDate(2024, 1, 5);
+    }
+
+    void collerUneDate() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, texte);
+        QFETCH(QDate, attendue);
+        fenetre_.reset();
+        QLocale::setDefault(locale);
+        fenetre_ = std::make_unique<TF_Princ>();
+        fenetre_->show();
+        QApplication::setActiveWindow(fenetre_.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+        fin_ = Enfant<QDateEdit>(*fenetre_, "DTP_Fin");
+        QGuiApplication::clipboard()->setText(texte);
+        fin_->setFocus();
+        fin_->selectAll();
+        QTest::keyClick(fin_, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(fin_, Qt::Key_Tab);
+        QCOMPARE(fin_->date(), attendue);
+        QCOMPARE(fin_->text(), attendue.toString(fin_->displayFormat()));
+    }
+
+    // Over a picker without the focus, the wheel changes nothing; once it has
+    // the focus, a notch up is a day later on the day field.
+    void laMoletteSeulementAvecLeFocus() {
+        const auto cran = [](QWidget* sous) {
+            const QPointF ici = sous->rect().center();
+            QWheelEvent molette(ici, sous->mapToGlobal(ici), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(sous, &molette);
+        };
+        debut_->setFocus();
+        for (int i = 0; i < 3; ++i) cran(fin_);
+        QCOMPARE(fin_->date(), QDate(2013, 1, 9));
+        QVERIFY(debut_->hasFocus());
+        auto* semaine = fenetre_->findChild<QWidget*>(QStringLiteral("CB_Semaine"));
+        cran(semaine);
+        QVERIFY(fenetre_->Compteur().LesRegles().ParDefaut());
+        fin_->setFocus();
+        fin_->setSelectedSection(QDateTimeEdit::DaySection);
+        cran(fin_);
+        QCOMPARE(fin_->date(), QDate(2013, 1, 10));
     }
 
     void memesChiffresApresChangementDeFuseau() {
