@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string_view>
 
 #include "cli/OutilRapport.h"
@@ -30,7 +32,30 @@ std::ptrdiff_t LireEntree(char* tampon, std::size_t taille) {
     }
 }
 
+// Memory running out ends the tool with its one line and exit status 1,
+// whatever was allocating. The std::bad_alloc handler of ExecuterProgramme
+// cannot always do it: when the address space is nearly full, the exception
+// itself cannot be made, libstdc++'s emergency pool having failed at start-up
+// too, and the program would abort.
+[[noreturn]] void MemoireEpuisee() {
+    constexpr std::string_view kMessage = "jours-ouvrables-rapport : mémoire insuffisante\n";
+    std::fflush(stdout);
+    [[maybe_unused]] const ssize_t ecrits = write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    _exit(1);
+}
+
 }  // namespace
+
+void* operator new(std::size_t taille) {
+    if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
+    MemoireEpuisee();
+}
+void operator delete(void* bloc) noexcept {
+    std::free(bloc);
+}
+void operator delete(void* bloc, std::size_t) noexcept {
+    std::free(bloc);
+}
 
 // Nothing here allocates: a std::function made of a plain function keeps it
 // in place, and the arguments are listed by ExecuterProgramme, inside its
