@@ -11,8 +11,9 @@
 #include <string_view>
 #include <variant>
 
-#include "core/Grammaire.h"
+#include "cli/OptionsLot.h"
 #include "core/Calendrier.h"
+#include "core/Grammaire.h"
 #include "core/MotifDate.h"
 #include "core/Regles.h"
 #include "sorties/Formats.h"
@@ -31,8 +32,8 @@ struct ArgumentsRapport {
     Date date{};                // --ajouter DATE
     PlageAnnees annees{};       // --feries-de ANNEE or ANNEE:ANNEE
     FormatSortie sortie = FormatSortie::Texte;
-    bool lotAjouter = false;  // --lot --ajouter: lines "N DATE"
-    std::string valeursDe;    // --valeurs: "options" or the name of an option, without "--"
+    OptionsLot lot;         // --lot: --ajouter, --colonnes, --format-entree, --encodage...
+    std::string valeursDe;  // --valeurs: "options" or the name of an option, without "--"
 };
 
 struct ErreurArguments {
@@ -49,6 +50,9 @@ ResultatArguments LireArguments(std::span<const std::string_view> arguments);
 
 // A date written YYYY-MM-DD (years 0001 to 9999), or the reason it is refused.
 std::variant<Date, ErreurArguments> LireDateIso(std::string_view texte);
+
+// Why a date is refused, in French, the text quoted.
+std::string ExpliquerDate(std::string_view texte, RefusDate refus);
 
 // A number of working days for a deadline, -4,000,000 to 4,000,000, written
 // as decimal digits with an optional sign.

@@ -210,7 +210,7 @@ TEST(Arguments, CombinationIsDecidedOnceAllAreRead) {
         EXPECT_EQ(a.action, c.action) << c.arguments.front();
         EXPECT_EQ(a.decalage, c.decalage) << c.arguments.front();
         if (c.action == Action::Lot) {
-            EXPECT_TRUE(a.lotAjouter);
+            EXPECT_TRUE(a.lot.ajouter);
         }
     }
 }

@@ -173,14 +173,14 @@ const std::vector<CasLot>& Cas() {
              "\"\n2024-05-06,2024-05-12,5\n",
          2,
          std::string(kNom) + "ligne 2 : " + std::string(kImpossible) + "\n"},
-        {"guillemets doublés dans un refus",
+        {"guillemets doublés dans un refus, un guillemet dans un champ y restant",
          {},
-         "\"2024-05-06\",2024-05-12\n",
-         "\"2024-05-06\",2024-05-12,\"erreur: date mal écrite « \"\"2024-05-06\"\" » : attendu "
+         "2024-05-06\",2024-05-12\n",
+         "2024-05-06\",2024-05-12,\"erreur: date mal écrite « 2024-05-06\"\" » : attendu "
          "AAAA-MM-JJ, par exemple 2012-12-14\"\n",
          2,
          std::string(kNom) +
-             "ligne 1 : date mal écrite « \"2024-05-06\" » : attendu AAAA-MM-JJ, par exemple "
+             "ligne 1 : date mal écrite « 2024-05-06\" » : attendu AAAA-MM-JJ, par exemple "
              "2012-12-14\n"},
         {"année hors limites",
          {},
@@ -211,12 +211,13 @@ const std::vector<CasLot>& Cas() {
          {},
          "2024-05-06;2024-05-1\xff\n2024-05-06;2024-05-12\n",
          "2024-05-06;2024-05-1\xff;\"erreur: octets invalides en UTF-8 dans « "
-         "2024-05-06;2024-05-1\\xff » : les lignes doivent être écrites en UTF-8\"\n"
+         "2024-05-06;2024-05-1\\xff » : les lignes doivent être écrites en UTF-8, ou en "
+         "Windows-1252 avec --encodage cp1252\"\n"
          "2024-05-06;2024-05-12;5\n",
          2,
          std::string(kNom) +
              "ligne 1 : octets invalides en UTF-8 dans « 2024-05-06;2024-05-1\\xff » : les "
-             "lignes doivent être écrites en UTF-8\n"},
+             "lignes doivent être écrites en UTF-8, ou en Windows-1252 avec --encodage cp1252\n"},
         {"4096 octets sans la fin de ligne, puis 4097",
          {},
          ligne4096 + "\r\n" + ligne4097 + "\n2024-05-06;2024-05-12\n",
@@ -229,7 +230,8 @@ const std::vector<CasLot>& Cas() {
         {"échéances, en-tête",
          {"--ajouter", "--semaine", "lun-ven", "--feries", "legaux"},
          "n;date\n1;2024-04-30\n-1 2024-05-02\n0,2024-05-01\n+1;2024-04-30\n00000001;2024-04-30\n",
-         "n;date;date\n1;2024-04-30;2024-05-02\n-1 2024-05-02 2024-04-30\n0,2024-05-01,2024-05-01\n"
+         "n;date;echeance\n1;2024-04-30;2024-05-02\n-1 2024-05-02 "
+         "2024-04-30\n0,2024-05-01,2024-05-01\n"
          "+1;2024-04-30;2024-05-02\n00000001;2024-04-30;2024-05-02\n",
          0,
          ""},
@@ -469,39 +471,93 @@ TEST(Lot, AnswersAreThoseOfTheOneAtATimeTool) {
     }
 }
 
-// Whatever the bytes, each input line gives one output line that starts with
-// it, and one message on stderr when it is refused.
-TEST(Lot, EveryInputLineGivesOneOutputLine) {
+struct Enregistrement {
+    std::string texte;  // without its line end
+    std::string fin;    // "\n", "\r\n", "\r", or "" for the last one
+};
+
+// RFC 4180 records as a reader of CSV finds them: a quote opens a quoted part
+// at the start, after ; , tab or space, or right after a closing quote (the
+// "" of the escape); a record ends at LF, CR or CRLF outside quotes.
+std::vector<Enregistrement> Enregistrements(std::string_view texte) {
+    std::vector<Enregistrement> liste;
+    std::string courant;
+    bool dedans = false, ouvrable = true, ferme = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (!dedans && (c == '\n' || c == '\r')) {
+            const bool crlf = c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n';
+            liste.push_back({courant, crlf ? "\r\n" : std::string(1, c)});
+            courant.clear();
+            i += crlf;
+            ouvrable = true;
+            continue;
+        }
+        courant += c;
+        if (dedans) {
+            if (c == '"') dedans = false, ferme = true;
+            continue;
+        }
+        if (c == '"') dedans = ouvrable || ferme;
+        ouvrable = c == ';' || c == ',' || c == '\t' || c == ' ';
+        ferme = false;
+    }
+    if (!courant.empty()) liste.push_back({courant, ""});
+    return liste;
+}
+
+// Whatever the bytes, each input record gives one output record that starts
+// with it and ends with its line end (the last, without one, with that of the
+// record before), and one message on stderr when it is refused.
+TEST(Lot, EveryInputRecordGivesOneOutputRecord) {
     std::mt19937 alea{14122012};
     const auto entier = [&alea](int a, int b) { return std::uniform_int_distribution{a, b}(alea); };
     static constexpr std::string_view kMorceaux[] = {
-        "2024-05-06", "2024-05-12",   "-12", "7",  ";",    ",",  "\t",    " ", "\r",
-        "\xff",       "\xEF\xBB\xBF", "é",   "\"", "\x1b", "--", "debut", "",  "0000-01-01"};
-    for (int essai = 0; essai < 300; ++essai) {
+        "2024-05-06", "2024-05-12", "-12",          "7",  ";",    ",",      "\t",   " ",
+        "\r",         "\xff",       "\xEF\xBB\xBF", "é",  "\"",   "\"\"",   "\x1b", "--",
+        "debut",      "",           "0000-01-01",   "\n", "\r\n", "\"a;\n", "T",    "01/02/2024",
+        "08:30",      "\xe9"};
+    static constexpr std::string_view kOptions[][2] = {
+        {"--ajouter", ""},        {"--colonnes", "2,1"},
+        {"--encodage", "cp1252"}, {"--format-entree", "d/M/yyyy"},
+        {"--entete", ""},         {"--sans-entete", ""},
+        {"--format", "d;M\"yyyy"}};
+    for (int essai = 0; essai < 400; ++essai) {
         std::string entree;
         for (int l = entier(0, 12); l > 0; --l) {
             if (entier(0, 30) == 0)
-                entree += Repete(';', static_cast<std::size_t>(entier(4000, 9000)));
+                entree += Repete(entier(0, 1) == 0 ? ';' : '"',
+                                 static_cast<std::size_t>(entier(4000, 9000)));
             for (int m = entier(0, 6); m > 0; --m)
                 entree += kMorceaux[static_cast<std::size_t>(entier(0, std::size(kMorceaux) - 1))];
-            if (l > 1 || entier(0, 1) == 0) entree += '\n';
+            if (l > 1 || entier(0, 1) == 0) entree += "\n\r\n\r"[entier(0, 2)];
         }
-        const std::vector<std::string> lignes = Lignes(entree);
         std::vector<std::string_view> options;
-        if (essai % 2 == 1) options.push_back("--ajouter");
+        for (const auto& option : kOptions) {
+            if (entier(0, 3) != 0) continue;
+            if (option[0] == "--sans-entete" &&
+                std::find(options.begin(), options.end(), "--entete") != options.end())
+                continue;
+            options.push_back(option[0]);
+            if (!option[1].empty()) options.push_back(option[1]);
+        }
         const Resultat r = Lot(options, entree, static_cast<std::size_t>(entier(1, 5000)));
         SCOPED_TRACE(entree);
-        const std::vector<std::string> sorties = Lignes(r.sortie);
-        ASSERT_EQ(sorties.size(), lignes.size());
-        ASSERT_TRUE(r.sortie.empty() || r.sortie.back() == '\n');
+        const std::vector<Enregistrement> lus = Enregistrements(entree);
+        const std::vector<Enregistrement> ecrits = Enregistrements(r.sortie);
+        ASSERT_EQ(ecrits.size(), lus.size()) << r.sortie;
         std::size_t refus = 0;
-        for (std::size_t l = 0; l < lignes.size(); ++l) {
-            std::string_view ligne = lignes[l];
-            if (ligne.ends_with('\r')) ligne.remove_suffix(1);
-            ASSERT_TRUE(sorties[l].starts_with(ligne)) << sorties[l];
-            const std::string_view reponse = std::string_view{sorties[l]}.substr(ligne.size());
-            refus += reponse.size() > 1 && (reponse.substr(1).starts_with("erreur: ") ||
-                                            reponse.substr(1).starts_with("\"erreur: "));
+        std::string fin = "\n";
+        for (std::size_t l = 0; l < lus.size(); ++l) {
+            ASSERT_TRUE(ecrits[l].texte.starts_with(lus[l].texte)) << ecrits[l].texte;
+            if (!lus[l].fin.empty()) fin = lus[l].fin;
+            EXPECT_EQ(ecrits[l].fin, fin);
+            const std::string_view reponse =
+                std::string_view{ecrits[l].texte}.substr(lus[l].texte.size());
+            // After an open quote closed by the tool, the separator follows it.
+            const std::size_t debut = reponse.starts_with('"') ? 2 : 1;
+            refus += reponse.size() > debut && (reponse.substr(debut).starts_with("erreur: ") ||
+                                                reponse.substr(debut).starts_with("\"erreur: "));
         }
         EXPECT_EQ(static_cast<std::size_t>(std::count(r.erreur.begin(), r.erreur.end(), '\n')),
                   refus);
