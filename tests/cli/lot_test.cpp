@@ -1,16 +1,24 @@
 // Batch mode of the report tool (--lot), run in process on text input read
 // in pieces of every size, and once as a process behind a pipe.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/OutilRapport.h"
+#include "tests/support/Processus.h"
 
 namespace ouvrables {
 namespace {
@@ -307,23 +315,58 @@ TEST(Lot, FailedOutputStopsTheRunAndFailedInputEndsIt) {
     };
     std::string erreur;
     const std::vector<std::string_view> lot{"--lot"};
-    EXPECT_EQ(ExecuterOutil(
-                  lot, [](std::string_view) { return false; }, Vers(erreur), compte),
-              1);
-    EXPECT_EQ(erreur, std::string(kNom) + "écriture de la sortie impossible\n");
+    // A writer that fails says why in errno, as write(2) does.
+    const Ecoulement pleine = [](std::string_view) {
+        errno = ENOSPC;
+        return false;
+    };
+    EXPECT_EQ(ExecuterOutil(lot, pleine, Vers(erreur), compte), 1);
+    EXPECT_EQ(erreur, std::string(kNom) + "écriture de la sortie impossible : disque plein\n");
     EXPECT_LT(lu, entree.size() / 2);
 
     // What was read before the failure is answered; the piece of line after it is not.
     const std::string_view debut = "2024-05-06;2024-05-12\n2024-05";
     const Lecteur puisEchec = [debut, fait = false](char* t, std::size_t) mutable {
-        if (fait) return std::ptrdiff_t{-1};
+        if (fait) {
+            errno = EIO;
+            return std::ptrdiff_t{-1};
+        }
         fait = true;
         std::memcpy(t, debut.data(), debut.size());
         return static_cast<std::ptrdiff_t>(debut.size());
     };
-    EXPECT_EQ(Outil({"--lot"}, puisEchec),
-              (Resultat{1, "2024-05-06;2024-05-12;5\n",
-                        std::string(kNom) + "lecture de l'entrée impossible\n"}));
+    EXPECT_EQ(
+        Outil({"--lot"}, puisEchec),
+        (Resultat{1, "2024-05-06;2024-05-12;5\n",
+                  std::string(kNom) + "lecture de l'entrée impossible : erreur d'entrée-sortie du "
+                                      "périphérique\n"}));
+}
+
+// The program's own reads and writes, failing as the system makes them fail,
+// say why in French.
+TEST(Lot, ReadAndWriteFailuresSayWhy) {
+    const std::string outil = OUTIL_RAPPORT;
+    const std::string ligne = "printf '2024-05-06;2024-05-12\\n' | ";
+    const std::pair<std::string, std::string> cas[] = {
+        {outil + " --lot < /", "lecture de l'entrée impossible : c'est un dossier"},
+        {outil + " --lot <&-", "lecture de l'entrée impossible : descripteur fermé ou mal ouvert"},
+        {ligne + outil + " --lot > /dev/full", "écriture de la sortie impossible : disque plein"},
+    };
+    for (const auto& [commande, message] : cas) {
+        SCOPED_TRACE(commande);
+        const support::Sortie s = support::Executer("/bin/sh", {"-c", commande});
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.err, std::string(kNom) + message + "\n");
+    }
+    // A broken pipe, SIGPIPE ignored as a supervisor may hand it over: the
+    // tool's stdout is read by nobody once `true` has gone, and the write
+    // fails with EPIPE; its stderr is kept in a file.
+    const std::string journal = testing::TempDir() + "tube_ferme.txt";
+    const support::Sortie s = support::Executer(
+        "/bin/sh", {"-c", "trap '' PIPE; { sleep 0.2; printf '2024-05-06;2024-05-12\\n'; } | " +
+                              outil + " --lot 2>'" + journal + "' | true; cat '" + journal + "'"});
+    EXPECT_EQ(s.out, std::string(kNom) + "écriture de la sortie impossible : tube fermé\n");
+    std::remove(journal.c_str());
 }
 
 // Typed at a terminal, a line is answered before the next one is read.
@@ -578,6 +621,75 @@ TEST(Lot, ProcessBehindAPipe) {
         sortie.append(tampon, n);
     const int statut = pclose(tube);
     EXPECT_EQ(sortie, "2012-12-14;2013-01-09;17\n2024-01-01;2024-12-31;252\n");
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// Standard input and output handed over non-blocking, as some supervisors do:
+// the tool waits for them, as cat does. The input comes in two parts with a
+// pause between, and the output, far more than a pipe holds, is read only
+// after a pause: both descriptors answer EAGAIN along the way.
+TEST(Lot, NonBlockingPipesAreWaitedFor) {
+    // A tool that gives up early must fail the test, not kill it with SIGPIPE.
+    struct sigaction ignore {
+    }, avant{};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGPIPE, &ignore, &avant), 0);
+    int entree[2], sortie[2];
+    ASSERT_EQ(pipe(entree), 0);
+    ASSERT_EQ(pipe(sortie), 0);
+    // The child's ends only: O_NONBLOCK belongs to each end's open file.
+    ASSERT_EQ(fcntl(entree[0], F_SETFL, fcntl(entree[0], F_GETFL) | O_NONBLOCK), 0);
+    ASSERT_EQ(fcntl(sortie[1], F_SETFL, fcntl(sortie[1], F_GETFL) | O_NONBLOCK), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, entree[1]);
+    posix_spawn_file_actions_addclose(&actions, sortie[0]);
+    std::string outil = OUTIL_RAPPORT, lot = "--lot";
+    char* argv[] = {outil.data(), lot.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, nullptr), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(entree[0]);
+    close(sortie[1]);
+
+    constexpr int kLignes = 20'000;  // 440 kB in, 500 kB out
+    std::string texte, attendu;
+    for (int i = 0; i < kLignes; ++i) {
+        texte += "2024-05-06;2024-05-12\n";
+        attendu += "2024-05-06;2024-05-12;5\n";
+    }
+    std::thread ecrivain{[&] {
+        const auto ecrire = [&](std::string_view morceau) {
+            while (!morceau.empty()) {
+                const ssize_t n = write(entree[1], morceau.data(), morceau.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return;
+                morceau.remove_prefix(static_cast<std::size_t>(n));
+            }
+        };
+        const std::string_view tout = texte;
+        ecrire(tout.substr(0, 1000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ecrire(tout.substr(1000));
+        close(entree[1]);
+    }};
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string lu;
+    char tampon[1 << 16];
+    for (ssize_t n; (n = read(sortie[0], tampon, sizeof tampon)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        ASSERT_GT(n, 0);
+        lu.append(tampon, static_cast<std::size_t>(n));
+    }
+    ecrivain.join();
+    close(sortie[0]);
+    int statut = 0;
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    sigaction(SIGPIPE, &avant, nullptr);
+    EXPECT_TRUE(lu == attendu) << lu.size() << " bytes out of " << attendu.size();
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
 }
