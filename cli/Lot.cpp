@@ -392,9 +392,9 @@ void Lot::TerminerLong(const EnregistrementLong& longue, std::string_view fin) {
         // of its own and the output reads as CSV again.
         sortie_.Ajouter("\"");
         Refuser(separateur_,
-                "guillemet jamais fermé : l'entrée finit dans un champ entre guillemets ouvert "
-                "dans cette ligne ; un champ entre guillemets se ferme par un guillemet, et \"\" "
-                "y écrit un guillemet",
+                "guillemet jamais fermé : un champ entre guillemets ouvert dans cet "
+                "enregistrement court jusqu'à la fin de l'entrée ; un tel champ se ferme par un "
+                "guillemet, et \"\" y écrit un guillemet",
                 fin);
         return;
     }

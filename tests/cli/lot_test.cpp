@@ -12,6 +12,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -277,6 +280,36 @@ TEST(Lot, TableOfLines) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(LotEnMorceaux(c.options, c.entree), (Resultat{c.code, c.sortie, c.erreur}));
     }
+}
+
+// Files as spreadsheets, pandas and HR software write them, each a folder of
+// lot/exports/ among the recorded outputs (replayed whole by sorties_test),
+// here fed in reads of every size.
+TEST(Lot, RealExportsReadInPieces) {
+    namespace fs = std::filesystem;
+    const auto lire = [](const fs::path& chemin) {
+        std::ifstream flux{chemin, std::ios::binary};
+        return std::string{std::istreambuf_iterator<char>{flux}, {}};
+    };
+    std::size_t vus = 0;
+    for (const fs::directory_entry& cas :
+         fs::directory_iterator{fs::path{SORTIES_FIGEES} / "lot" / "exports"}) {
+        SCOPED_TRACE(cas.path().filename().string());
+        const std::string texteArguments = lire(cas.path() / "arguments");
+        std::vector<std::string> arguments;
+        for (std::size_t debut = 0; debut < texteArguments.size();) {
+            const std::size_t fin = texteArguments.find('\n', debut);
+            arguments.push_back(texteArguments.substr(debut, fin - debut));
+            debut = fin + 1;
+        }
+        ASSERT_EQ(arguments.front(), "--lot");
+        const std::vector<std::string_view> options(arguments.begin() + 1, arguments.end());
+        const Resultat attendu{std::stoi(lire(cas.path() / "code")), lire(cas.path() / "sortie"),
+                               lire(cas.path() / "erreur")};
+        EXPECT_EQ(LotEnMorceaux(options, lire(cas.path() / "entree")), attendu);
+        ++vus;
+    }
+    EXPECT_GT(vus, 0U);
 }
 
 // A line longer than the input buffer goes through in pieces: copied out,
