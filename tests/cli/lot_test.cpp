@@ -271,6 +271,56 @@ const std::vector<CasLot>& Cas() {
              std::string(kNom) +
              "ligne 3 : nombre de jours hors limites « 4000001 » : N va de -4000000 à 4000000\n"},
         {"entrée vide", {}, "", "", 0, ""},
+        // Line 1 is a header only when it holds no value: a record is never eaten.
+        {"--entete : des dates en ligne 1 font un en-tête",
+         {"--entete"},
+         "2024-01-01;2024-12-31\n2024-05-06;2024-05-12\n",
+         "2024-01-01;2024-12-31;total\n2024-05-06;2024-05-12;5\n",
+         0,
+         ""},
+        {"--sans-entete : la ligne 1 est une période",
+         {"--sans-entete"},
+         "debut;fin\n",
+         "debut;fin;erreur: date mal écrite « debut » : attendu AAAA-MM-JJ, par exemple "
+         "2012-12-14\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : date mal écrite « debut » : attendu AAAA-MM-JJ, par exemple 2012-12-14\n"},
+        {"des dates françaises en ligne 1 ne sont pas un en-tête",
+         {},
+         "01/01/2024;31/12/2024\n",
+         "01/01/2024;31/12/2024;erreur: date mal écrite « 01/01/2024 » : attendu AAAA-MM-JJ, "
+         "par exemple 2012-12-14\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : date mal écrite « 01/01/2024 » : attendu AAAA-MM-JJ, par exemple "
+             "2012-12-14\n"},
+        {"--nom-colonne qui tient le séparateur",
+         {"--nom-colonne", "jours, ouvrés"},
+         "a,b\n2024-05-06,2024-05-12\n",
+         "a,b,\"jours, ouvrés\"\n2024-05-06,2024-05-12,5\n",
+         0,
+         ""},
+        {"--colonnes : une colonne manque",
+         {"--colonnes", "1,3"},
+         "2024-05-06;2024-05-12\n",
+         "2024-05-06;2024-05-12;\"erreur: il manque la colonne 3 dans « 2024-05-06;2024-05-12 "
+         "», qui a 2 champs : attendu deux dates DEBUT et FIN dans les colonnes choisies par "
+         "--colonnes\"\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : il manque la colonne 3 dans « 2024-05-06;2024-05-12 », qui a 2 champs : "
+             "attendu deux dates DEBUT et FIN dans les colonnes choisies par --colonnes\n"},
+        {"Windows-1252 : les octets que cp1252 n'a pas se lisent en ISO-8859-1",
+         {"--encodage", "cp1252", "--colonnes",
+          "d\xc2\x81"
+          "but,fin"},
+         "d\x81"
+         "but;fin\r\n2024-05-06;2024-05-12\r\n",
+         "d\x81"
+         "but;fin;total\r\n2024-05-06;2024-05-12;5\r\n",
+         0,
+         ""},
     };
     return cas;
 }
