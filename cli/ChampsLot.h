@@ -41,9 +41,10 @@ inline ChampsLot DecouperEnregistrement(std::string_view texte, const ParcoursEn
                                         });
     champs.dernierVide = SansBlancs(dernier).empty();
     bool cite = false;
-    if (trouves[0]) champs.premier = ValeurChamp(bruts[0], places[0], cite);
+    const bool guillemets = lu.Guillemets();
+    if (trouves[0]) champs.premier = ValeurChamp(bruts[0], places[0], cite, guillemets);
     champs.cite = cite;
-    if (trouves[1]) champs.second = ValeurChamp(bruts[1], places[1], cite);
+    if (trouves[1]) champs.second = ValeurChamp(bruts[1], places[1], cite, guillemets);
     champs.cite = champs.cite || cite;
     return champs;
 }

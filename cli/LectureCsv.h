@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace ouvrables {
@@ -128,15 +127,14 @@ inline char PourChaqueChamp(std::string_view texte, char separateur, bool guille
                             Fonction&& champ) {
     std::size_t n = 0;
     if (separateur != 0 && !guillemets) {
-        for (;;) {
-            const void* trouve = std::memchr(texte.data(), separateur, texte.size());
-            if (trouve == nullptr) break;
-            const auto i =
-                static_cast<std::size_t>(static_cast<const char*>(trouve) - texte.data());
-            champ(n++, texte.substr(0, i));
-            texte.remove_prefix(i + 1);
+        // Fields are short: a plain loop beats a call to memchr per field.
+        std::size_t debut = 0;
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            if (texte[i] != separateur) continue;
+            champ(n++, texte.substr(debut, i - debut));
+            debut = i + 1;
         }
-        champ(n, texte);
+        champ(n, texte.substr(debut));
         return separateur;
     }
     const bool espaces = separateur == 0;
@@ -170,11 +168,13 @@ inline char PourChaqueChamp(std::string_view texte, char separateur, bool guille
 
 // The value of a field as written: the blanks around it left out and, when
 // it is quoted, its quotes taken off, into `place` (room for as many bytes as
-// the field). `cite` tells whether it was quoted.
-inline std::string_view ValeurChamp(std::string_view brut, char* place, bool& cite) {
+// the field). `cite` tells whether it was quoted; `guillemets` false, for a
+// record without quoted parts, spares the search for them.
+inline std::string_view ValeurChamp(std::string_view brut, char* place, bool& cite,
+                                    bool guillemets = true) {
     brut = SansBlancs(brut);
     cite = !brut.empty() && brut.front() == '"';
-    if (brut.find('"') == std::string_view::npos) return brut;
+    if (!guillemets || brut.find('"') == std::string_view::npos) return brut;
     char* p = place;
     bool dedans = false, ouvrable = true, ferme = false;
     for (const char c : brut) {

@@ -437,9 +437,11 @@ int Lot::Executer(const Lecteur& entree) {
     for (;;) {
         if (arret_) return 2;
         if (sortie_.EnEchec()) return echecSortie();
-        ParcoursEnregistrement nouveau;
-        ParcoursEnregistrement& lu = longue ? longue->parcours : nouveau;
+        // A scan of its own, which the compiler keeps in registers, and back
+        // into the long record's.
+        ParcoursEnregistrement lu = longue ? longue->parcours : ParcoursEnregistrement{};
         const char* const bout = lu.Avancer(b + debut, b + fin);
+        if (longue) longue->parcours = lu;
         if (bout != b + fin) {
             const FinLue finLue = FinDeLigne(bout, b + fin, finEntree);
             if (finLue.connue) {

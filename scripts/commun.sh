@@ -14,8 +14,9 @@ PAQUETS_DOCUMENTATION=(mandoc appstream)
 # checks for build-essential, which no Build-Depends names; the tests it runs
 # read the iCalendar with python3-icalendar.
 PAQUETS_PAQUET=(build-essential devscripts debhelper lintian python3-icalendar)
-# What the benchmarks use beyond the build: GNU time, for a child's peak memory.
-PAQUETS_BANCS=(time)
+# What the benchmarks use beyond the build: GNU time, for a child's peak memory;
+# libcsv, the CSV reader the batch's own is measured against.
+PAQUETS_BANCS=(time libcsv-dev)
 
 # construire DOSSIER [cmake options...]
 construire() {
