@@ -178,7 +178,9 @@ inline constexpr auto kSaintMartin = LegauxEt(std::array{Abolition(May / 28)});
 
 }  // namespace detail
 
-// A set by its index in kEnsembles.
+// A set by its index in kEnsembles. The names are those the code refers to;
+// a set added to the table needs none (each name is checked against the
+// table's text below).
 enum class EnsembleFeries : std::uint8_t {
     Dix,
     Legaux,
@@ -193,7 +195,6 @@ enum class EnsembleFeries : std::uint8_t {
 };
 
 struct Ensemble {
-    EnsembleFeries id;
     std::string_view texte;  // the set as the options write it
     std::string_view nom;    // French name, as the window lists it
     std::string_view aide;   // what it holds, for the help texts
@@ -201,43 +202,35 @@ struct Ensemble {
 };
 
 inline constexpr std::array kEnsembles{
-    Ensemble{EnsembleFeries::Dix, "dix", "les dix",
+    Ensemble{"dix", "les dix",
              "les dix de la fenêtre : 1er janvier, 1er mai, 15 août, 1er novembre, "
              "25 décembre, Pâques, lundi de Pâques, Ascension, Pentecôte, lundi de Pentecôte",
              detail::kDix},
-    Ensemble{EnsembleFeries::Legaux, "legaux", "les onze jours fériés légaux",
-             "les onze du code du travail (art. L3133-1)", detail::kLegaux},
-    Ensemble{EnsembleFeries::AlsaceMoselle, "alsace-moselle", "Alsace-Moselle",
-             "legaux, vendredi saint et 26 décembre", detail::kAlsaceMoselle},
-    Ensemble{EnsembleFeries::Guadeloupe, "guadeloupe", "Guadeloupe",
-             "legaux, vendredi saint et 27 mai", detail::kGuadeloupe},
-    Ensemble{EnsembleFeries::Martinique, "martinique", "Martinique",
-             "legaux, vendredi saint et 22 mai", detail::kMartinique},
-    Ensemble{EnsembleFeries::Guyane, "guyane", "Guyane", "legaux et 10 juin", detail::kGuyane},
-    Ensemble{EnsembleFeries::LaReunion, "la-reunion", "La Réunion", "legaux et 20 décembre",
-             detail::kLaReunion},
-    Ensemble{EnsembleFeries::Mayotte, "mayotte", "Mayotte", "legaux et 27 avril", detail::kMayotte},
-    Ensemble{EnsembleFeries::SaintBarthelemy, "saint-barthelemy", "Saint-Barthélemy",
-             "legaux et 9 octobre", detail::kSaintBarthelemy},
-    Ensemble{EnsembleFeries::SaintMartin, "saint-martin", "Saint-Martin", "legaux et 28 mai",
-             detail::kSaintMartin},
+    Ensemble{"legaux", "les onze jours fériés légaux", "les onze du code du travail (art. L3133-1)",
+             detail::kLegaux},
+    Ensemble{"alsace-moselle", "Alsace-Moselle", "legaux, vendredi saint et 26 décembre",
+             detail::kAlsaceMoselle},
+    Ensemble{"guadeloupe", "Guadeloupe", "legaux, vendredi saint et 27 mai", detail::kGuadeloupe},
+    Ensemble{"martinique", "Martinique", "legaux, vendredi saint et 22 mai", detail::kMartinique},
+    Ensemble{"guyane", "Guyane", "legaux et 10 juin", detail::kGuyane},
+    Ensemble{"la-reunion", "La Réunion", "legaux et 20 décembre", detail::kLaReunion},
+    Ensemble{"mayotte", "Mayotte", "legaux et 27 avril", detail::kMayotte},
+    Ensemble{"saint-barthelemy", "Saint-Barthélemy", "legaux et 9 octobre",
+             detail::kSaintBarthelemy},
+    Ensemble{"saint-martin", "Saint-Martin", "legaux et 28 mai", detail::kSaintMartin},
 };
 inline constexpr std::size_t kNbEnsembles = kEnsembles.size();
 
-consteval bool EnsemblesEnOrdre() {
-    for (std::size_t i = 0; i < kNbEnsembles; ++i) {
-        const Ensemble& e = kEnsembles[i];
-        if (static_cast<std::size_t>(e.id) != i || e.texte.empty() || e.nom.empty() ||
-            e.aide.empty() || e.entrees.empty())
-            return false;
-    }
+consteval bool TablesCompletes() {
+    for (const Ensemble& e : kEnsembles)
+        if (e.texte.empty() || e.nom.empty() || e.aide.empty() || e.entrees.empty()) return false;
     for (std::size_t i = 0; i < kNbCles; ++i)
         if (static_cast<std::size_t>(kFeries[i].cle) != i || kFeries[i].texte.empty() ||
             kFeries[i].nom.empty())
             return false;
     return true;
 }
-static_assert(EnsemblesEnOrdre(), "each set and key at its enum's index, every text given");
+static_assert(TablesCompletes(), "every set and key with its texts, each key at its index");
 
 constexpr const Ensemble& EnsembleDe(EnsembleFeries ensemble) {
     return kEnsembles[static_cast<std::size_t>(ensemble)];
@@ -249,22 +242,22 @@ constexpr std::span<const EntreeFerie> EntreesDe(EnsembleFeries ensemble) {
     return EnsembleDe(ensemble).entrees;
 }
 constexpr std::optional<EnsembleFeries> EnsembleParTexte(std::string_view texte) {
-    for (const Ensemble& e : kEnsembles)
-        if (e.texte == texte) return e.id;
+    for (std::size_t i = 0; i < kNbEnsembles; ++i)
+        if (kEnsembles[i].texte == texte) return static_cast<EnsembleFeries>(i);
     return std::nullopt;
 }
 
-// The texts of the sets and of the keys, in table order, for messages and help.
-inline constexpr auto kTextesEnsembles = [] {
-    std::array<std::string_view, kNbEnsembles> textes{};
-    for (std::size_t i = 0; i < kNbEnsembles; ++i) textes[i] = kEnsembles[i].texte;
-    return textes;
-}();
-inline constexpr auto kTextesCles = [] {
-    std::array<std::string_view, kNbCles> textes{};
-    for (std::size_t i = 0; i < kNbCles; ++i) textes[i] = kFeries[i].texte;
-    return textes;
-}();
+// Each name of the enum stands for the row of its text.
+static_assert(EnsembleParTexte("dix") == EnsembleFeries::Dix &&
+              EnsembleParTexte("legaux") == EnsembleFeries::Legaux &&
+              EnsembleParTexte("alsace-moselle") == EnsembleFeries::AlsaceMoselle &&
+              EnsembleParTexte("guadeloupe") == EnsembleFeries::Guadeloupe &&
+              EnsembleParTexte("martinique") == EnsembleFeries::Martinique &&
+              EnsembleParTexte("guyane") == EnsembleFeries::Guyane &&
+              EnsembleParTexte("la-reunion") == EnsembleFeries::LaReunion &&
+              EnsembleParTexte("mayotte") == EnsembleFeries::Mayotte &&
+              EnsembleParTexte("saint-barthelemy") == EnsembleFeries::SaintBarthelemy &&
+              EnsembleParTexte("saint-martin") == EnsembleFeries::SaintMartin);
 
 // Whether a set holds a holiday.
 constexpr bool Contient(EnsembleFeries ensemble, CleFerie cle) {

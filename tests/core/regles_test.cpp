@@ -261,7 +261,9 @@ TEST(Semaines, ReadAndWrittenBack) {
         const LectureSemaine lue = LireSemaine(cas.texte);
         EXPECT_EQ(lue.refus, cas.refus) << cas.texte;
         EXPECT_EQ(lue.element, cas.element) << cas.texte;
-        if (cas.refus == RefusSemaine::Aucun) EXPECT_EQ(TexteSemaine(lue.semaine), cas.ecrite);
+        if (cas.refus == RefusSemaine::Aucun) {
+            EXPECT_EQ(TexteSemaine(lue.semaine), cas.ecrite);
+        }
     }
     EXPECT_EQ(LireSemaine("lun-sam").semaine, Semaine::LundiSamedi);
     EXPECT_EQ(LireSemaine("lun-ven").semaine, Semaine::LundiVendredi);
