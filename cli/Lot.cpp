@@ -402,6 +402,8 @@ void Lot::TerminerLong(const EnregistrementLong& longue, std::string_view fin) {
             "ligne trop longue (" + Decimal(static_cast<long long>(longue.longueur)) +
                 " octets) : " + Decimal(kLongueurMax) + " octets au plus par ligne",
             fin);
+    // Without the header, the columns --colonnes names are nowhere.
+    if (numero_ == 1 && parNom_) arret_ = true;
 }
 
 int Lot::Echec(std::string_view quoi, int cause) const {

@@ -103,6 +103,7 @@ struct CasLot {
 const std::vector<CasLot>& Cas() {
     static const std::string ligne4096 = "2024-05-06;" + Repete(' ', 4096 - 21) + "2024-05-12";
     static const std::string ligne4097 = "2024-05-06;" + Repete(' ', 4097 - 21) + "2024-05-12";
+    static const std::string entete5000 = "debut;fin;" + Repete('x', 4990);
     static const std::vector<CasLot> cas = {
         {"point-virgule", {}, "2024-05-06;2024-05-12\n", "2024-05-06;2024-05-12;5\n", 0, ""},
         {"virgule", {}, "2024-05-06,2024-05-12\n", "2024-05-06,2024-05-12,5\n", 0, ""},
@@ -295,6 +296,13 @@ const std::vector<CasLot>& Cas() {
          std::string(kNom) +
              "ligne 1 : date mal écrite « 01/01/2024 » : attendu AAAA-MM-JJ, par exemple "
              "2012-12-14\n"},
+        {"--colonnes par nom sous un en-tête trop long : rien de plus n'est lu",
+         {"--colonnes", "debut,fin"},
+         entete5000 + "\n2024-05-06;2024-05-12\n",
+         entete5000 + ";erreur: ligne trop longue (5000 octets) : 4096 octets au plus par ligne\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : ligne trop longue (5000 octets) : 4096 octets au plus par ligne\n"},
         {"--nom-colonne qui tient le séparateur",
          {"--nom-colonne", "jours, ouvrés"},
          "a,b\n2024-05-06,2024-05-12\n",
