@@ -72,9 +72,7 @@ class Lot {
           options_(options),
           cp1252_(options.encodage == EncodageLot::Cp1252),
           motif_(MotifSortie(motif, cp1252_)),
-          motifDelicat_(ADesGuillemetsASortir(motif_.Texte(EncodeDate(2012, 12, 14)), ';') ||
-                        motif_.Texte(EncodeDate(2012, 12, 14)).find_first_of(",\t ") !=
-                            std::string::npos),
+          motifDelicat_(Delicat(motif_)),
           reponseMax_(options.ajouter ? motif_.LongueurMax() : kChiffresMax),
           places_(std::make_unique_for_overwrite<char[]>(2 * kLongueurMax)),
           sortie_(sortie, std::max(kTailleTampon, kLongueurMax + 3 + reponseMax_)),
@@ -89,6 +87,12 @@ class Lot {
     int Executer(const Lecteur& entree);
 
   private:
+    // True when the dates of `motif` hold a separator, a quote or a line
+    // break, for which an answer is quoted: its literal text is that of any date.
+    static bool Delicat(const MotifDate& motif) {
+        return motif.Texte(EncodeDate(2012, 12, 14)).find_first_of(";,\t \"\r\n") !=
+               std::string::npos;
+    }
     static MotifDate MotifSortie(const MotifDate* motif, bool cp1252) {
         const MotifDate m = motif ? *motif : MotifDate::Iso();
         return cp1252 ? m.AvecLitteraux(Utf8VersCp1252) : m;
