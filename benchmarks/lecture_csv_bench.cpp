@@ -54,11 +54,13 @@ const std::string& Entree(bool guillemets) {
     return guillemets ? entreGuillemets : simple;
 }
 
+// The input is made before the first measure.
 template <class Lecture>
-void EnregistrementsParSeconde(benchmark::State& state, Lecture lecture) {
+void EnregistrementsParSeconde(benchmark::State& state, bool guillemets, Lecture lecture) {
+    const std::string& texte = Entree(guillemets);
     for (auto _ : state) {
         const auto debut = std::chrono::steady_clock::now();
-        const long long lus = lecture();
+        const long long lus = lecture(texte);
         const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
         if (lus != kNbEnregistrements) {
             state.SkipWithError("records lost");
@@ -119,16 +121,16 @@ long long Libcsv(const std::string& texte) {
 }
 
 void csv_own_plain_records_per_s(benchmark::State& state) {
-    EnregistrementsParSeconde(state, [] { return Propre(Entree(false)); });
+    EnregistrementsParSeconde(state, false, Propre);
 }
 void csv_libcsv_plain_records_per_s(benchmark::State& state) {
-    EnregistrementsParSeconde(state, [] { return Libcsv(Entree(false)); });
+    EnregistrementsParSeconde(state, false, Libcsv);
 }
 void csv_own_quoted_records_per_s(benchmark::State& state) {
-    EnregistrementsParSeconde(state, [] { return Propre(Entree(true)); });
+    EnregistrementsParSeconde(state, true, Propre);
 }
 void csv_libcsv_quoted_records_per_s(benchmark::State& state) {
-    EnregistrementsParSeconde(state, [] { return Libcsv(Entree(true)); });
+    EnregistrementsParSeconde(state, true, Libcsv);
 }
 
 }  // namespace
