@@ -1,7 +1,8 @@
 // The report tool as a whole process, its output going to /dev/null: the time
 // of the full report and its peak resident memory, plain and with a long date
 // pattern; in batch mode, lines a second over 1,000,000 seeded lines read from
-// a file, and the peak resident memory of such a run.
+// a file (plain periods, every field quoted, a Windows-1252 header), and the
+// peak resident memory of such runs.
 //
 // The peak is taken from GNU time: the rusage of a child started from here
 // would carry this process's own peak over the exec.
@@ -63,6 +64,25 @@ class Entrees {
             ligne += ' ';
             EcrireIso(ligne, date(alea));
         });
+        // Every field quoted, as LibreOffice writes text cells, a third one
+        // holding the separator, a comma and an escaped quote.
+        Ecrire(Guillemets(), [&](std::string& ligne) {
+            const int a = jour(alea);
+            const int b = jour(alea);
+            ligne += '"';
+            EcrireIso(ligne, std::min(a, b));
+            ligne += "\";\"";
+            EcrireIso(ligne, std::max(a, b));
+            ligne += "\";\"texte, avec ; et \"\"\"";
+        });
+        // French Excel's export: a Windows-1252 header, then plain periods.
+        {
+            std::ofstream flux{Cp1252(), std::ios::binary};
+            flux << "d\xe9"
+                    "but;fin\n";
+            std::ifstream periodes{Periodes(), std::ios::binary};
+            flux << periodes.rdbuf();
+        }
     }
     ~Entrees() { std::filesystem::remove_all(dossier_); }
     Entrees(const Entrees&) = delete;
@@ -70,6 +90,8 @@ class Entrees {
 
     std::filesystem::path Periodes() const { return dossier_ / "periodes.csv"; }
     std::filesystem::path Echeances() const { return dossier_ / "echeances.csv"; }
+    std::filesystem::path Guillemets() const { return dossier_ / "guillemets.csv"; }
+    std::filesystem::path Cp1252() const { return dossier_ / "cp1252.csv"; }
     std::filesystem::path Mesure() const { return dossier_ / "rss"; }
 
   private:
@@ -139,6 +161,17 @@ void lot_ajouter_lines_per_s(benchmark::State& state) {
     LignesParSeconde(state, {OUTIL_RAPPORT, "--lot", "--ajouter"}, LesEntrees().Echeances());
 }
 
+const std::vector<std::string> kLotGuillemets = {OUTIL_RAPPORT, "--lot", "--colonnes", "1,2"};
+const std::vector<std::string> kLotCp1252 = {OUTIL_RAPPORT, "--lot", "--encodage", "cp1252"};
+
+void lot_quoted_lines_per_s(benchmark::State& state) {
+    LignesParSeconde(state, kLotGuillemets, LesEntrees().Guillemets());
+}
+
+void lot_cp1252_lines_per_s(benchmark::State& state) {
+    LignesParSeconde(state, kLotCp1252, LesEntrees().Cp1252());
+}
+
 // Peak resident memory of the program, in megabytes, or a negative figure.
 double PicMo(std::vector<std::string> arguments, const std::filesystem::path& entree) {
     const std::filesystem::path mesure = LesEntrees().Mesure();
@@ -188,6 +221,14 @@ void lot_rss_mb(benchmark::State& state) {
     Pic(state, {OUTIL_RAPPORT, "--lot"}, LesEntrees().Periodes());
 }
 
+void lot_quoted_rss_mb(benchmark::State& state) {
+    Pic(state, kLotGuillemets, LesEntrees().Guillemets());
+}
+
+void lot_cp1252_rss_mb(benchmark::State& state) {
+    Pic(state, kLotCp1252, LesEntrees().Cp1252());
+}
+
 }  // namespace
 
 BENCHMARK(cli_report_full_ms)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -195,7 +236,11 @@ BENCHMARK(cli_rss_full_mb)->Iterations(1);
 BENCHMARK(cli_rss_motif_long_mb)->Iterations(1);
 BENCHMARK(lot_lines_per_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(lot_ajouter_lines_per_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(lot_quoted_lines_per_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(lot_cp1252_lines_per_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(lot_rss_mb)->Iterations(1);
+BENCHMARK(lot_quoted_rss_mb)->Iterations(1);
+BENCHMARK(lot_cp1252_rss_mb)->Iterations(1);
 
 int main(int argc, char** argv) {
     return ouvrables::ExecuterBenchmarks(argc, argv);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "cli/ColonnesLot.h"
+#include "cli/Encodage.h"
 #include "cli/NomsRegles.h"
 #include "cli/Options.h"
 #include "core/LectureRegles.h"
@@ -114,37 +116,56 @@ std::variant<PlageAnnees, ErreurArguments> LirePlage(std::string_view texte) {
     return PlageAnnees{std::get<Annee>(premiere), std::get<Annee>(derniere)};
 }
 
-std::optional<ErreurArguments> LireMotif(std::string_view motif, ArgumentsRapport& resultat) {
-    // A line feed, a line separator or another invisible character in a date
-    // would break the report's one line per line or hide in it; invalid UTF-8
-    // would break its encoding.
-    if (!EstUtf8(motif))
-        return Erreur("motif de date refusé " + Cite(motif) +
+// The text of a value that goes into the output: a line feed, a line
+// separator or another invisible character would break its one line per line
+// or hide in it; invalid UTF-8 would break its encoding. `quoi` names it.
+std::optional<ErreurArguments> VerifierTexte(std::string_view texte, std::string_view quoi) {
+    if (!EstUtf8(texte))
+        return Erreur(std::string(quoi) + " refusé " + Cite(texte) +
                       " : il doit être écrit en UTF-8 valide");
-    for (std::string_view reste = motif; !reste.empty();) {
+    for (std::string_view reste = texte; !reste.empty();) {
         const CaractereUtf8 c = LireUtf8(reste);
         if (EstInvisible(c.point))
             return Erreur(
-                "motif de date refusé " + Cite(motif) +
+                std::string(quoi) + " refusé " + Cite(texte) +
                 " : il ne peut pas contenir de caractère de contrôle "
                 "(saut de ligne, tabulation, séparateur de ligne, marque de direction...)");
         reste.remove_prefix(c.longueur);
     }
+    return std::nullopt;
+}
+
+// The pattern of --format or --format-entree (`option`), which reads a date
+// back too when `relu`.
+std::variant<MotifDate, ErreurArguments> LireUnMotif(std::string_view motif,
+                                                     std::string_view option, bool relu) {
+    if (auto erreur = VerifierTexte(motif, "motif de date")) return std::move(*erreur);
     MotifLu lu = MotifDate::Lire(motif);
     switch (lu.refus) {
         case RefusMotif::Aucun:
             break;
         case RefusMotif::Vide:
-            return Erreur(
-                "motif de date vide : --format attend un motif non vide, "
-                "par exemple dd/MM/yyyy (jetons d, dd, M, MM, yy, yyyy)");
+            return Erreur("motif de date vide : " + std::string(option) +
+                          " attend un motif non vide, "
+                          "par exemple dd/MM/yyyy (jetons d, dd, M, MM, yy, yyyy)");
         case RefusMotif::SansDate:
             return Erreur("motif de date refusé " + Cite(motif) +
-                          " : il n'écrit ni jour, ni mois, ni année ; --format attend au moins "
+                          " : il n'écrit ni jour, ni mois, ni année ; " + std::string(option) +
+                          " attend au moins "
                           "un des jetons d, dd, M, MM, yy, yyyy hors des apostrophes, "
                           "par exemple dd/MM/yyyy");
     }
-    resultat.motif = *std::move(lu);
+    if (relu && !lu->LitUneDate())
+        return Erreur("motif de date refusé " + Cite(motif) + " : " + std::string(option) +
+                      " lit le jour (d ou dd), le mois (M ou MM) et l'année (yyyy), chacun une "
+                      "fois, par exemple dd/MM/yyyy");
+    return *std::move(lu);
+}
+
+std::optional<ErreurArguments> LireMotif(std::string_view motif, ArgumentsRapport& resultat) {
+    auto lu = LireUnMotif(motif, "--format", false);
+    if (auto* erreur = std::get_if<ErreurArguments>(&lu)) return std::move(*erreur);
+    resultat.motif = std::get<MotifDate>(std::move(lu));
     resultat.motifDonne = true;
     return std::nullopt;
 }
@@ -162,6 +183,9 @@ struct Lecture {
     std::vector<std::string_view> parties;  // the other options of the rules given
     bool total = false;
     bool lot = false;
+    std::optional<std::string_view> optionLot;  // the first option of --lot only
+    bool entete = false;
+    bool sansEntete = false;
     bool fini = false;  // --help, --version or --valeurs: nothing more is read
 };
 
@@ -190,6 +214,50 @@ std::optional<ErreurArguments> LireValeurs(std::string_view valeur, Lecture& lec
     lecture.resultat.action = ArgumentsRapport::Action::Valeurs;
     lecture.resultat.valeursDe = valeur;
     lecture.fini = true;
+    return std::nullopt;
+}
+
+std::optional<ErreurArguments> LireOptionLot(const Option& option, std::string_view valeur,
+                                             Lecture& lecture) {
+    OptionsLot& lot = lecture.resultat.lot;
+    if (!lecture.optionLot) lecture.optionLot = option.nom;
+    switch (option.id) {
+        case IdOption::Colonnes: {
+            auto colonnes = LireColonnes(valeur);
+            if (auto* raison = std::get_if<std::string>(&colonnes)) return Erreur(*raison);
+            lot.colonnes = std::get<std::array<ColonneLot, 2>>(colonnes);
+            break;
+        }
+        case IdOption::FormatEntree: {
+            auto motif = LireUnMotif(valeur, "--format-entree", true);
+            if (auto* erreur = std::get_if<ErreurArguments>(&motif)) return std::move(*erreur);
+            lot.motifEntree = std::get<MotifDate>(std::move(motif));
+            lot.texteMotifEntree = valeur;
+            break;
+        }
+        case IdOption::Encodage: {
+            const auto noms = NomsEncodages();
+            const auto trouve = std::find(noms.begin(), noms.end(), valeur);
+            if (trouve == noms.end())
+                return Erreur("encodage inconnu " + Cite(valeur) + " : --encodage attend " +
+                              ValeurAttendue(option));
+            lot.encodage = trouve == noms.begin() ? EncodageLot::Utf8 : EncodageLot::Cp1252;
+            break;
+        }
+        case IdOption::Entete:
+            lecture.entete = true;
+            break;
+        case IdOption::SansEntete:
+            lecture.sansEntete = true;
+            break;
+        default:  // IdOption::NomColonne
+            if (valeur.empty())
+                return Erreur("nom de colonne vide : --nom-colonne attend " +
+                              ValeurAttendue(option));
+            if (auto erreur = VerifierTexte(valeur, "nom de colonne")) return erreur;
+            lot.nomColonne = std::string(valeur);
+            break;
+    }
     return std::nullopt;
 }
 
@@ -238,6 +306,13 @@ std::optional<ErreurArguments> LireOption(const Option& option, std::string_view
         case IdOption::Lot:
             lecture.lot = true;
             break;
+        case IdOption::Colonnes:
+        case IdOption::FormatEntree:
+        case IdOption::Encodage:
+        case IdOption::Entete:
+        case IdOption::SansEntete:
+        case IdOption::NomColonne:
+            return LireOptionLot(option, valeur, lecture);
         case IdOption::Ajouter:
             if (!lecture.ajouter) lecture.ajouter = lecture.operandes.size();
             break;
@@ -318,11 +393,41 @@ std::optional<std::string_view> Premier(const std::vector<std::string_view>& ope
     return operandes.front();
 }
 
+// How the options of a batch combine, once all are read.
+std::optional<ErreurArguments> VerifierLot(Lecture& lecture) {
+    OptionsLot& lot = lecture.resultat.lot;
+    if (lecture.entete && lecture.sansEntete)
+        return Erreur("--entete ne se combine pas avec --sans-entete");
+    lot.entete = lecture.entete       ? EnteteLot::Oui
+                 : lecture.sansEntete ? EnteteLot::Non
+                                      : EnteteLot::Devinee;
+    if (lecture.sansEntete && lot.colonnes &&
+        (lot.colonnes->at(0).numero == 0 || lot.colonnes->at(1).numero == 0))
+        return Erreur(
+            "--colonnes nomme des colonnes de l'en-tête : il ne se combine pas avec "
+            "--sans-entete (des colonnes sans en-tête se donnent par numéro, par exemple "
+            "--colonnes 2,3)");
+    if (lecture.sansEntete && lot.nomColonne)
+        return Erreur("--nom-colonne ne se combine pas avec --sans-entete");
+    if (lot.encodage == EncodageLot::Cp1252) {
+        if (lot.nomColonne && !EnCp1252(*lot.nomColonne))
+            return Erreur("nom de colonne refusé " + Cite(*lot.nomColonne) +
+                          " : --encodage cp1252 n'écrit que les caractères de Windows-1252");
+        const ArgumentsRapport& r = lecture.resultat;
+        if (r.motifDonne && !EnCp1252(r.motif.Texte(EncodeDate(2012, 12, 14))))
+            return Erreur(
+                "motif de date refusé : --encodage cp1252 n'écrit que les caractères "
+                "de Windows-1252");
+    }
+    return std::nullopt;
+}
+
 ResultatArguments Lot(Lecture& lecture) {
     if (auto erreur = Seul("--lot", lecture, Premier(lecture.operandes), true))
         return std::move(*erreur);
+    if (auto erreur = VerifierLot(lecture)) return std::move(*erreur);
     lecture.resultat.action = ArgumentsRapport::Action::Lot;
-    lecture.resultat.lotAjouter = lecture.ajouter.has_value();
+    lecture.resultat.lot.ajouter = lecture.ajouter.has_value();
     return std::move(lecture.resultat);
 }
 
@@ -402,6 +507,8 @@ ResultatArguments Combiner(Lecture& lecture) {
     if (auto erreur = ReglesDeLaLecture(lecture)) return std::move(*erreur);
     if (auto erreur = VerifierSortie(lecture)) return std::move(*erreur);
     if (lecture.lot) return Lot(lecture);
+    if (lecture.optionLot)
+        return Erreur(std::string(*lecture.optionLot) + " ne vaut qu'avec --lot");
     if (lecture.ajouter) return Ajouter(lecture);
     if (lecture.annee) return FeriesDe(lecture);
     return Periode(lecture);

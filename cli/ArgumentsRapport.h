@@ -11,8 +11,10 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/OptionsLot.h"
 #include "core/Calendrier.h"
 #include "core/Grammaire.h"
+#include "core/LectureRegles.h"
 #include "core/MotifDate.h"
 #include "core/Regles.h"
 #include "sorties/Formats.h"
@@ -31,8 +33,8 @@ struct ArgumentsRapport {
     Date date{};                // --ajouter DATE
     PlageAnnees annees{};       // --feries-de ANNEE or ANNEE:ANNEE
     FormatSortie sortie = FormatSortie::Texte;
-    bool lotAjouter = false;  // --lot --ajouter: lines "N DATE"
-    std::string valeursDe;    // --valeurs: "options" or the name of an option, without "--"
+    OptionsLot lot;         // --lot: --ajouter, --colonnes, --format-entree, --encodage...
+    std::string valeursDe;  // --valeurs: "options" or the name of an option, without "--"
 };
 
 struct ErreurArguments {

@@ -1,46 +1,52 @@
-// The two fields of a batch line, found without allocating.
+// The two fields a batch record is answered from, found without allocating.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "cli/LectureCsv.h"
 
 namespace ouvrables {
 
 struct ChampsLot {
-    std::string_view premier;  // spaces and tabs around each field left out
+    // The values of the two chosen fields, unquoted, blanks around them left
+    // out; empty when the record has too few fields.
+    std::string_view premier;
     std::string_view second;
-    char separateur = 0;  // 0: the line has none
+    std::size_t nombre = 0;  // of fields in the record
+    char separateur = 0;     // 0: the record is one field
+    bool cite = false;       // one of the two was quoted
+    bool dernierVide = false;
 };
 
-inline constexpr bool EstBlanc(char c) {
-    return c == ' ' || c == '\t';
-}
-
-inline constexpr std::string_view SansBlancs(std::string_view texte) {
-    while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
-    while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
-    return texte;
-}
-
-// The separator of a line is its first ';', ',' or tab; only a line with none
-// of them is split at its first space, so that a header such as
-// "date de début;date de fin" keeps its ';'. Spaces at either end of the line
-// separate nothing.
-inline constexpr ChampsLot DecouperLigne(std::string_view ligne) {
-    ligne = SansBlancs(ligne);
-    std::size_t espace = std::string_view::npos;
-    std::size_t position = std::string_view::npos;
-    for (std::size_t i = 0; i < ligne.size(); ++i) {
-        const char c = ligne[i];
-        if (c == ';' || c == ',' || c == '\t') {
-            position = i;
-            break;
-        }
-        if (c == ' ' && espace == std::string_view::npos) espace = i;
-    }
-    if (position == std::string_view::npos) position = espace;
-    if (position == std::string_view::npos) return {ligne, {}, 0};
-    return {SansBlancs(ligne.substr(0, position)), SansBlancs(ligne.substr(position + 1)),
-            ligne[position]};
+// The fields at `indices` (0-based) of a whole record; `places` hold the
+// values of quoted ones, each with room for the record.
+inline ChampsLot DecouperEnregistrement(std::string_view texte, const ParcoursEnregistrement& lu,
+                                        const std::array<std::size_t, 2>& indices,
+                                        const std::array<char*, 2>& places) {
+    ChampsLot champs;
+    std::string_view dernier;
+    std::array<std::string_view, 2> bruts;
+    std::array<bool, 2> trouves{};
+    champs.separateur = PourChaqueChamp(texte, lu.PremierSeparateur(), lu.Guillemets(),
+                                        [&](std::size_t i, std::string_view brut) {
+                                            champs.nombre = i + 1;
+                                            dernier = brut;
+                                            for (std::size_t k = 0; k < 2; ++k) {
+                                                if (i != indices[k]) continue;
+                                                bruts[k] = brut;
+                                                trouves[k] = true;
+                                            }
+                                        });
+    champs.dernierVide = SansBlancs(dernier).empty();
+    bool cite = false;
+    const bool guillemets = lu.Guillemets();
+    if (trouves[0]) champs.premier = ValeurChamp(bruts[0], places[0], cite, guillemets);
+    champs.cite = cite;
+    if (trouves[1]) champs.second = ValeurChamp(bruts[1], places[1], cite, guillemets);
+    champs.cite = champs.cite || cite;
+    return champs;
 }
 
 }  // namespace ouvrables

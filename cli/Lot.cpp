@@ -1,12 +1,18 @@
 #include "cli/Lot.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/ArgumentsRapport.h"
+#include "cli/CauseErreur.h"
 #include "cli/ChampsLot.h"
+#include "cli/ColonnesLot.h"
+#include "cli/Encodage.h"
+#include "cli/LectureCsv.h"
 #include "cli/TamponSortie.h"
 #include "core/Grammaire.h"
 #include "core/Rapport.h"
@@ -17,22 +23,26 @@ namespace ouvrables {
 namespace {
 
 constexpr std::size_t kTailleTampon = std::size_t{1} << 20;
-// The longest line answered, its line ending left out.
+// The longest record answered, its line end left out.
 constexpr std::size_t kLongueurMax = 4096;
-// Spreadsheets often start a CSV export with a byte order mark.
+// Spreadsheets often start a UTF-8 export with a byte order mark.
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool CommeUneValeur(std::string_view champ) {
-    const char c = champ.front();
+    const char c = champ.empty() ? '\0' : champ.front();
     return (c >= '0' && c <= '9') || c == '+' || c == '-';
 }
 
-// A refusal in the answer column: between double quotes, as CSV has it, when
-// it holds the separator, so that the line keeps one column more than its input.
-std::string Colonne(std::string_view texte, char separateur) {
-    if (texte.find(separateur) == std::string_view::npos &&
-        texte.find('"') == std::string_view::npos)
-        return std::string(texte);
+bool ADesGuillemetsASortir(std::string_view texte, char separateur) {
+    return texte.find_first_of("\"\r\n") != std::string_view::npos ||
+           texte.find(separateur) != std::string_view::npos;
+}
+
+// A field written as CSV has it: between double quotes, a quote doubled, when
+// it holds the separator, a quote or a line break, so that the record keeps
+// one column more than its input; `toujours` quotes it anyway.
+std::string Colonne(std::string_view texte, char separateur, bool toujours = false) {
+    if (!toujours && !ADesGuillemetsASortir(texte, separateur)) return std::string(texte);
     std::string colonne = "\"";
     for (const char c : texte) {
         if (c == '"') colonne += '"';
@@ -41,119 +51,238 @@ std::string Colonne(std::string_view texte, char separateur) {
     return colonne + '"';
 }
 
-// The answer of a line, or the reason it is refused.
+// The answer of a record, or the reason it is refused.
 struct Reponse {
     std::string texte;
     bool refus = false;
 };
 
-// A line over kLongueurMax bytes, copied to the output as it comes so that it
-// is never held whole.
-struct LigneLongue {
+// A record over kLongueurMax bytes, copied to the output as it comes so that
+// it is never held whole.
+struct EnregistrementLong {
+    ParcoursEnregistrement parcours;
     std::size_t longueur = 0;
-    char separateur = 0;  // its first ';', ',' or tab
-    bool espace = false;
 };
 
 class Lot {
   public:
-    Lot(const CalendrierOuvrable& calendrier, bool ajouter, const MotifDate* motif,
+    Lot(const CalendrierOuvrable& calendrier, const OptionsLot& options, const MotifDate* motif,
         const Ecoulement& sortie, const Ecoulement& erreur)
         : calendrier_(calendrier),
-          ajouter_(ajouter),
-          iso_(MotifDate::Iso()),
-          motif_(motif ? motif : &iso_),
-          reponseMax_(ajouter ? motif_->LongueurMax() : kChiffresMax),
+          options_(options),
+          cp1252_(options.encodage == EncodageLot::Cp1252),
+          motif_(MotifSortie(motif, cp1252_)),
+          motifDelicat_(Delicat(motif_)),
+          reponseMax_(options.ajouter ? motif_.LongueurMax() : kChiffresMax),
+          places_(std::make_unique_for_overwrite<char[]>(2 * kLongueurMax)),
           sortie_(sortie, std::max(kTailleTampon, kLongueurMax + 3 + reponseMax_)),
-          erreur_(erreur) {}
+          erreur_(erreur) {
+        if (options.colonnes) {
+            const auto& c = *options.colonnes;
+            parNom_ = c[0].numero == 0 || c[1].numero == 0;
+            if (!parNom_) indices_ = {c[0].numero - 1, c[1].numero - 1};
+        }
+    }
 
     int Executer(const Lecteur& entree);
 
   private:
-    // One line without its '\n'; `sautDeLigne` false for a last line that has none.
-    void Ligne(std::string_view ligne, bool sautDeLigne);
+    // True when the dates of `motif` hold a separator, a quote or a line
+    // break, for which an answer is quoted: its literal text is that of any date.
+    static bool Delicat(const MotifDate& motif) {
+        return motif.Texte(EncodeDate(2012, 12, 14)).find_first_of(";,\t \"\r\n") !=
+               std::string::npos;
+    }
+    static MotifDate MotifSortie(const MotifDate* motif, bool cp1252) {
+        const MotifDate m = motif ? *motif : MotifDate::Iso();
+        return cp1252 ? m.AvecLitteraux(Utf8VersCp1252) : m;
+    }
+
+    // A whole record, its line end `fin` apart.
+    void Enregistrement(std::string_view texte, const ParcoursEnregistrement& lu,
+                        std::string_view fin);
+    // The last record, which has no line end: one in an open quote is refused.
+    void Dernier(std::string_view texte, const ParcoursEnregistrement& lu);
     // The fast path: writes the answer at `p` and moves it on, or returns
     // false, having written nothing, for the slow path to decide.
     bool Repondre(const ChampsLot& champs, char*& p) const;
-    Reponse ReponseLente(std::string_view ligne, const ChampsLot& champs) const;
-    std::string DeuxChampsAttendus() const;
+    Reponse ReponseLente(std::string_view texte, const ChampsLot& champs) const;
+    bool FormeAttendue(const ChampsLot& champs) const;
+    DateLue LireDateLot(std::string_view texte) const {
+        return options_.motifEntree ? options_.motifEntree->Relire(texte) : LireDateHeure(texte);
+    }
+    std::string ExpliquerDateLot(std::string_view texte, RefusDate refus) const;
+    std::string ChampsAttendus() const;
 
-    void AjouterLongue(LigneLongue& longue, std::string_view morceau);
-    // The last piece of a long line, with its line ending or none.
-    void FinirLongue(LigneLongue& longue, std::string_view reste, bool sautDeLigne);
-    void TerminerLongue(const LigneLongue& longue, std::string_view fin);
+    bool EstEntete(const ChampsLot& champs) const;
+    // Line 1 as a header: the columns named by --colonnes found in it, and
+    // the answer's column named. False when a named column is missing: the
+    // run stops before writing anything.
+    bool Entete(std::string_view texte, std::string_view contenu, const ParcoursEnregistrement& lu,
+                std::string_view fin);
+    std::vector<std::string> NomsDeLEntete(std::string_view contenu,
+                                           const ParcoursEnregistrement& lu) const;
 
-    // The line ending of the line read, and of a last line that has none:
-    // that of the line before it.
-    std::string_view FinDeLigne(std::string_view& ligne, bool sautDeLigne);
+    // Text of the input, in UTF-8 for messages.
+    std::string EnUtf8(std::string_view texte) const {
+        return cp1252_ ? Cp1252VersUtf8(texte) : std::string(texte);
+    }
+    // Text of the tool, in the output's encoding.
+    std::string EnSortie(std::string_view texte) const {
+        return cp1252_ ? Utf8VersCp1252(texte) : std::string(texte);
+    }
+
+    void AjouterLong(EnregistrementLong& longue, std::string_view morceau);
+    void TerminerLong(const EnregistrementLong& longue, std::string_view fin);
     void Refuser(char separateur, const std::string& raison, std::string_view fin);
-    int EchecSortie() const;
+    void Signaler(const std::string& raison) const;
+    int Echec(std::string_view quoi, int cause) const;
 
     const CalendrierOuvrable& calendrier_;
-    const bool ajouter_;
-    const MotifDate iso_;
-    const MotifDate* const motif_;  // of the dates written
+    const OptionsLot& options_;
+    const bool cp1252_;
+    const MotifDate motif_;    // of the dates written, in the output's encoding
+    const bool motifDelicat_;  // may write a separator or a quote
     const std::size_t reponseMax_;
+    const std::unique_ptr<char[]> places_;  // the values of two quoted fields
     TamponSortie sortie_;
     const Ecoulement& erreur_;
-    long long numero_ = 0;   // of the line read, from 1
-    char separateur_ = ';';  // of the last line that had one
-    bool crlf_ = false;      // the line before ended with CRLF
+    std::array<std::size_t, 2> indices_{0, 1};  // of the chosen fields
+    bool parNom_ = false;                       // indices_ come from the header
+    bool arret_ = false;
+    long long numero_ = 0;    // the first line of the record read, from 1
+    long long suivante_ = 1;  // that of the next record
+    char separateur_ = ';';   // of the last record that had one
+    std::string_view finPrecedente_ = "\n";
     bool refus_ = false;
 };
 
-std::string_view Lot::FinDeLigne(std::string_view& ligne, bool sautDeLigne) {
-    const bool cr = !ligne.empty() && ligne.back() == '\r';
-    if (cr) ligne.remove_suffix(1);
-    crlf_ = cr || (!sautDeLigne && crlf_);
-    return crlf_ ? "\r\n" : "\n";
+bool Lot::FormeAttendue(const ChampsLot& champs) const {
+    if (options_.colonnes) return champs.nombre > std::max(indices_[0], indices_[1]);
+    return champs.nombre == 2 || (champs.nombre == 3 && champs.dernierVide);
 }
 
-void Lot::Ligne(std::string_view ligne, bool sautDeLigne) {
-    const std::string_view fin = FinDeLigne(ligne, sautDeLigne);
-    if (ligne.size() > kLongueurMax) {
-        LigneLongue longue;
-        AjouterLongue(longue, ligne);
-        TerminerLongue(longue, fin);
+bool Lot::EstEntete(const ChampsLot& champs) const {
+    if (options_.entete != EnteteLot::Devinee || parNom_) return options_.entete != EnteteLot::Non;
+    if (champs.separateur == 0 || champs.premier.empty() || champs.second.empty()) return false;
+    if (CommeUneValeur(champs.premier) || CommeUneValeur(champs.second)) return false;
+    const bool premierValeur =
+        options_.ajouter ? LireNombreDeJours(champs.premier).refus != RefusNombre::MalEcrit
+                         : LireDateLot(champs.premier).refus != RefusDate::MalEcrite;
+    return !premierValeur && LireDateLot(champs.second).refus == RefusDate::MalEcrite;
+}
+
+std::vector<std::string> Lot::NomsDeLEntete(std::string_view contenu,
+                                            const ParcoursEnregistrement& lu) const {
+    std::vector<std::string> noms;
+    PourChaqueChamp(contenu, lu.PremierSeparateur(), lu.Guillemets(),
+                    [&](std::size_t, std::string_view brut) {
+                        bool cite = false;
+                        noms.push_back(EnUtf8(ValeurChamp(brut, places_.get(), cite)));
+                    });
+    return noms;
+}
+
+bool Lot::Entete(std::string_view texte, std::string_view contenu, const ParcoursEnregistrement& lu,
+                 std::string_view fin) {
+    const std::vector<std::string> noms = NomsDeLEntete(contenu, lu);
+    if (parNom_) {
+        const auto trouvees = TrouverColonnes(*options_.colonnes, noms);
+        if (const auto* raison = std::get_if<std::string>(&trouvees)) {
+            Signaler("ligne 1 : " + *raison);
+            arret_ = true;
+            return false;
+        }
+        indices_ = std::get<std::array<std::size_t, 2>>(trouvees);
+    }
+    const ChampsLot champs = DecouperEnregistrement(contenu, lu, indices_,
+                                                    {places_.get(), places_.get() + kLongueurMax});
+    if (champs.separateur != 0) separateur_ = champs.separateur;
+    // A name of its own, as pandas gives one to a second column of the same
+    // name: "total.1" beside a column "total".
+    const std::string base = options_.nomColonne.value_or(options_.ajouter ? "echeance" : "total");
+    std::string nom = base;
+    for (int k = 1;
+         std::any_of(noms.begin(), noms.end(),
+                     [&](const std::string& n) { return NomCompare(n) == NomCompare(nom); });
+         ++k)
+        nom = base + "." + std::to_string(k);
+    sortie_.Ajouter(texte);
+    sortie_.Ajouter(std::string_view{&separateur_, 1});
+    sortie_.Ajouter(Colonne(EnSortie(nom), separateur_, champs.cite));
+    sortie_.Ajouter(fin);
+    return true;
+}
+
+void Lot::Enregistrement(std::string_view texte, const ParcoursEnregistrement& lu,
+                         std::string_view fin) {
+    finPrecedente_ = fin;
+    if (texte.size() > kLongueurMax) {
+        EnregistrementLong longue{lu, 0};
+        AjouterLong(longue, texte);
+        TerminerLong(longue, fin);
         return;
     }
-    ++numero_;
-    std::string_view texte = ligne;
-    if (numero_ == 1 && texte.starts_with(kBom)) texte.remove_prefix(kBom.size());
-    const ChampsLot champs = DecouperLigne(texte);
-    if (champs.separateur == 0 && champs.premier.empty()) {  // blank: copied as it is
-        sortie_.Ajouter(ligne);
+    numero_ = suivante_;
+    suivante_ += 1 + lu.SautsDeLigne();
+    std::string_view contenu = texte;
+    if (numero_ == 1 && !cp1252_ && contenu.starts_with(kBom)) contenu.remove_prefix(kBom.size());
+    if (!lu.Guillemets() && SansBlancs(contenu).empty()) {  // blank: copied as it is
+        if (numero_ == 1 && parNom_) {
+            Signaler(
+                "ligne 1 : ligne vide, alors que --colonnes nomme des colonnes de l'en-tête : "
+                "l'en-tête doit être la première ligne");
+            arret_ = true;
+            return;
+        }
+        sortie_.Ajouter(texte);
         sortie_.Ajouter(fin);
+        return;
+    }
+    const ChampsLot champs = DecouperEnregistrement(contenu, lu, indices_,
+                                                    {places_.get(), places_.get() + kLongueurMax});
+    if (numero_ == 1 && EstEntete(champs)) {
+        Entete(texte, contenu, lu, fin);
         return;
     }
     if (champs.separateur != 0) separateur_ = champs.separateur;
 
-    char* p = sortie_.Place(ligne.size() + 1 + reponseMax_ + fin.size());
+    char* p = sortie_.Place(texte.size() + 1 + reponseMax_ + fin.size());
     char* const debut = p;
-    p = std::copy(ligne.begin(), ligne.end(), p);
+    p = std::copy(texte.begin(), texte.end(), p);
     *p++ = separateur_;
     if (Repondre(champs, p)) {
         sortie_.Avancer(std::copy(fin.begin(), fin.end(), p));
         return;
     }
-    const Reponse reponse = ReponseLente(ligne, champs);
+    const Reponse reponse = ReponseLente(texte, champs);
     if (reponse.refus) {
-        sortie_.Avancer(debut + ligne.size());
+        sortie_.Avancer(debut + texte.size());
         Refuser(separateur_, reponse.texte, fin);
         return;
     }
-    // The line and its separator are still in place at `debut`.
+    // The record and its separator are still in place at `debut`.
     sortie_.Avancer(p);
-    sortie_.Ajouter(reponse.texte);
+    sortie_.Ajouter(Colonne(reponse.texte, separateur_));
     sortie_.Ajouter(fin);
 }
 
+void Lot::Dernier(std::string_view texte, const ParcoursEnregistrement& lu) {
+    if (!lu.EntreGuillemets()) {
+        Enregistrement(texte, lu, finPrecedente_);
+        return;
+    }
+    EnregistrementLong longue{lu, 0};
+    AjouterLong(longue, texte);
+    TerminerLong(longue, finPrecedente_);
+}
+
 bool Lot::Repondre(const ChampsLot& champs, char*& p) const {
-    if (champs.separateur == 0) return false;
-    const DateLue date = LireDate(champs.second);
+    if (!FormeAttendue(champs)) return false;
+    const DateLue date = LireDateLot(champs.second);
     if (date.refus != RefusDate::Aucun) return false;
-    if (!ajouter_) {
-        const DateLue debut = LireDate(champs.premier);
+    if (!options_.ajouter) {
+        const DateLue debut = LireDateLot(champs.premier);
         if (debut.refus != RefusDate::Aucun) return false;
         p = std::to_chars(p, p + kChiffresMax, calendrier_.Compter(debut.date, date.date)).ptr;
         return true;
@@ -162,161 +291,222 @@ bool Lot::Repondre(const ChampsLot& champs, char*& p) const {
     if (n.refus != RefusNombre::Aucun) return false;
     const std::optional<Date> echeance = calendrier_.Ajouter(n.valeur, date.date);
     if (!echeance) return false;
-    p += motif_->Ecrire(*echeance, p);
+    const std::size_t longueur = motif_.Ecrire(*echeance, p);
+    // A separator or a quote in the date: quoted by the slow path.
+    if (motifDelicat_ && ADesGuillemetsASortir({p, longueur}, separateur_)) return false;
+    p += longueur;
     return true;
 }
 
-std::string Lot::DeuxChampsAttendus() const {
-    return ajouter_ ? "attendu un nombre de jours N et une date AAAA-MM-JJ, séparés par « ; », "
-                      "« , », une tabulation ou des espaces, par exemple 10;2024-04-30"
-                    : "attendu deux dates DEBUT et FIN, AAAA-MM-JJ, séparées par « ; », « , », "
-                      "une tabulation ou des espaces, par exemple 2024-01-01;2024-12-31";
+std::string Lot::ChampsAttendus() const {
+    if (options_.colonnes)
+        return options_.ajouter ? "attendu un nombre de jours N et une date dans les colonnes "
+                                  "choisies par --colonnes"
+                                : "attendu deux dates DEBUT et FIN dans les colonnes choisies par "
+                                  "--colonnes";
+    return options_.ajouter
+               ? "attendu un nombre de jours N et une date AAAA-MM-JJ, séparés par « ; », "
+                 "« , », une tabulation ou des espaces, par exemple 10;2024-04-30"
+               : "attendu deux dates DEBUT et FIN, AAAA-MM-JJ, séparées par « ; », « , », "
+                 "une tabulation ou des espaces, par exemple 2024-01-01;2024-12-31";
 }
 
-Reponse Lot::ReponseLente(std::string_view ligne, const ChampsLot& champs) const {
+std::string Lot::ExpliquerDateLot(std::string_view texte, RefusDate refus) const {
+    const std::string utf8 = EnUtf8(texte);
+    if (options_.motifEntree && refus == RefusDate::MalEcrite)
+        return "date mal écrite " + Cite(utf8) + " : attendu le motif de --format-entree " +
+               Cite(options_.texteMotifEntree) + ", par exemple " +
+               options_.motifEntree->Texte(EncodeDate(2012, 12, 14));
+    return ExpliquerDate(utf8, refus);
+}
+
+Reponse Lot::ReponseLente(std::string_view texte, const ChampsLot& champs) const {
     const auto refus = [](std::string raison) { return Reponse{std::move(raison), true}; };
-    if (!EstUtf8(ligne))
-        return refus("octets invalides en UTF-8 dans " + Cite(ligne) +
-                     " : les lignes doivent être écrites en UTF-8");
-    const bool separe = champs.separateur != 0;
-    if (numero_ == 1 && separe && !champs.premier.empty() && !champs.second.empty() &&
-        !CommeUneValeur(champs.premier) && !CommeUneValeur(champs.second))
-        return {ajouter_ ? "date" : "total", false};  // a header
-    if (!separe || champs.premier.empty() || champs.second.empty())
-        return refus("il manque un champ dans " + Cite(ligne) + " : " + DeuxChampsAttendus());
-    const bool deSurplus = champs.separateur == ' '
-                               ? champs.second.find_first_of(" \t") != std::string_view::npos
-                               : champs.second.find(champs.separateur) != std::string_view::npos;
-    if (deSurplus)
-        return refus("trop de champs dans " + Cite(ligne) + " : " + DeuxChampsAttendus());
+    if (!cp1252_ && !EstUtf8(texte))
+        return refus("octets invalides en UTF-8 dans " + Cite(texte) +
+                     " : les lignes doivent être écrites en UTF-8, ou en Windows-1252 avec "
+                     "--encodage cp1252");
+    const std::string cite = Cite(EnUtf8(texte));
+    if (options_.colonnes) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::string colonne =
+                "la colonne " + Decimal(static_cast<long long>(indices_[k] + 1));
+            if (champs.nombre <= indices_[k])
+                return refus("il manque " + colonne + " dans " + cite + ", qui a " +
+                             Decimal(static_cast<long long>(champs.nombre)) + " champ" +
+                             (champs.nombre > 1 ? "s" : "") + " : " + ChampsAttendus());
+            if ((k == 0 ? champs.premier : champs.second).empty())
+                return refus(colonne + " est vide dans " + cite + " : " + ChampsAttendus());
+        }
+    } else {
+        if (champs.separateur == 0 || champs.premier.empty() || champs.second.empty())
+            return refus("il manque un champ dans " + cite + " : " + ChampsAttendus());
+        if (!FormeAttendue(champs))
+            return refus("trop de champs dans " + cite + " : " + ChampsAttendus());
+    }
 
     // The fields in order, as the one-at-a-time tool reads its arguments.
-    if (!ajouter_) {
-        const auto debut = LireDateIso(champs.premier);
-        if (const auto* erreur = std::get_if<ErreurArguments>(&debut))
-            return refus(erreur->message);
-        const auto fin = LireDateIso(champs.second);
-        if (const auto* erreur = std::get_if<ErreurArguments>(&fin)) return refus(erreur->message);
-        return {Decimal(calendrier_.Compter(std::get<Date>(debut), std::get<Date>(fin))), false};
+    const DateLue date = LireDateLot(champs.second);
+    if (!options_.ajouter) {
+        const DateLue debut = LireDateLot(champs.premier);
+        if (debut.refus != RefusDate::Aucun)
+            return refus(ExpliquerDateLot(champs.premier, debut.refus));
+        if (date.refus != RefusDate::Aucun)
+            return refus(ExpliquerDateLot(champs.second, date.refus));
+        return {Decimal(calendrier_.Compter(debut.date, date.date)), false};
     }
-    const auto n = LireDecalage(champs.premier);
+    const auto n = LireDecalage(EnUtf8(champs.premier));
     if (const auto* erreur = std::get_if<ErreurArguments>(&n)) return refus(erreur->message);
-    const auto date = LireDateIso(champs.second);
-    if (const auto* erreur = std::get_if<ErreurArguments>(&date)) return refus(erreur->message);
-    const auto echeance = calendrier_.Ajouter(std::get<std::int32_t>(n), std::get<Date>(date));
-    if (!echeance)
-        return refus(EcheanceHorsLimites(std::get<std::int32_t>(n), std::get<Date>(date)));
-    return {motif_->Texte(*echeance), false};
+    if (date.refus != RefusDate::Aucun) return refus(ExpliquerDateLot(champs.second, date.refus));
+    const auto echeance = calendrier_.Ajouter(std::get<std::int32_t>(n), date.date);
+    if (!echeance) return refus(EcheanceHorsLimites(std::get<std::int32_t>(n), date.date));
+    return {motif_.Texte(*echeance), false};
+}
+
+void Lot::Signaler(const std::string& raison) const {
+    ouvrables::Signaler(erreur_, raison);
 }
 
 void Lot::Refuser(char separateur, const std::string& raison, std::string_view fin) {
     refus_ = true;
     sortie_.Ajouter(std::string_view{&separateur, 1});
-    sortie_.Ajouter(Colonne("erreur: " + raison, separateur));
+    sortie_.Ajouter(Colonne(EnSortie("erreur: " + raison), separateur));
     sortie_.Ajouter(fin);
-    // The message follows its line, wherever both outputs end up.
+    // The message follows its record, wherever both outputs end up.
     sortie_.Vider();
-    Signaler(erreur_, "ligne " + Decimal(numero_) + " : " + raison);
+    Signaler("ligne " + Decimal(numero_) + " : " + raison);
 }
 
-void Lot::AjouterLongue(LigneLongue& longue, std::string_view morceau) {
+void Lot::AjouterLong(EnregistrementLong& longue, std::string_view morceau) {
     sortie_.Ajouter(morceau);
     longue.longueur += morceau.size();
-    if (longue.separateur == 0) {
-        const std::size_t i = morceau.find_first_of(";,\t");
-        if (i != std::string_view::npos) longue.separateur = morceau[i];
-    }
-    longue.espace = longue.espace || morceau.find(' ') != std::string_view::npos;
 }
 
-void Lot::FinirLongue(LigneLongue& longue, std::string_view reste, bool sautDeLigne) {
-    const std::string_view fin = FinDeLigne(reste, sautDeLigne);
-    AjouterLongue(longue, reste);
-    TerminerLongue(longue, fin);
-}
-
-void Lot::TerminerLongue(const LigneLongue& longue, std::string_view fin) {
-    ++numero_;
-    if (longue.separateur != 0) {
-        separateur_ = longue.separateur;
-    } else if (longue.espace) {
+void Lot::TerminerLong(const EnregistrementLong& longue, std::string_view fin) {
+    const ParcoursEnregistrement& lu = longue.parcours;
+    numero_ = suivante_;
+    suivante_ += 1 + lu.SautsDeLigne();
+    if (lu.PremierSeparateur() != 0) {
+        separateur_ = lu.PremierSeparateur();
+    } else if (lu.Espace()) {
         separateur_ = ' ';
+    }
+    if (lu.EntreGuillemets()) {
+        // The quote closed after the record, so that the refusal is a column
+        // of its own and the output reads as CSV again.
+        sortie_.Ajouter("\"");
+        Refuser(separateur_,
+                "guillemet jamais fermé : un champ entre guillemets ouvert dans cet "
+                "enregistrement court jusqu'à la fin de l'entrée ; un tel champ se ferme par un "
+                "guillemet, et \"\" y écrit un guillemet",
+                fin);
+        return;
     }
     Refuser(separateur_,
             "ligne trop longue (" + Decimal(static_cast<long long>(longue.longueur)) +
                 " octets) : " + Decimal(kLongueurMax) + " octets au plus par ligne",
             fin);
+    // Without the header, the columns --colonnes names are nowhere.
+    if (numero_ == 1 && parNom_) arret_ = true;
 }
 
-int Lot::EchecSortie() const {
-    Signaler(erreur_, "écriture de la sortie impossible");
+int Lot::Echec(std::string_view quoi, int cause) const {
+    const std::string texte = CauseSysteme(cause);
+    Signaler(std::string(quoi) + (texte.empty() ? "" : " : " + texte));
     return 1;
 }
 
+// Where the line end at `p` (a CR or LF) ends, and which it is; nothing when a
+// CR is the last byte read, which may begin a CRLF.
+struct FinLue {
+    std::string_view texte;
+    bool connue = true;
+};
+
+FinLue FinDeLigne(const char* p, const char* fin, bool finEntree) {
+    if (*p == '\n') return {"\n"};
+    if (p + 1 == fin) return {"\r", finEntree};
+    return p[1] == '\n' ? FinLue{"\r\n"} : FinLue{"\r"};
+}
+
 int Lot::Executer(const Lecteur& entree) {
-    // The input is read into one buffer, and each line answered where it lies.
+    // The input is read into one buffer, and each record answered where it lies.
     const auto tampon = std::make_unique_for_overwrite<char[]>(kTailleTampon);
     char* const b = tampon.get();
     std::size_t debut = 0;
     std::size_t fin = 0;
     bool finEntree = !entree;
-    std::optional<LigneLongue> longue;
+    std::optional<EnregistrementLong> longue;
+    const auto echecSortie = [this] {
+        return Echec("écriture de la sortie impossible", sortie_.Cause());
+    };
     for (;;) {
-        const auto* saut = static_cast<const char*>(std::memchr(b + debut, '\n', fin - debut));
-        if (saut != nullptr) {
-            const std::string_view ligne{b + debut, saut};
-            if (longue) {
-                FinirLongue(*longue, ligne, true);
-                longue.reset();
-            } else {
-                Ligne(ligne, true);
+        if (arret_) return 2;
+        if (sortie_.EnEchec()) return echecSortie();
+        // A scan of its own, which the compiler keeps in registers, and back
+        // into the long record's.
+        ParcoursEnregistrement lu = longue ? longue->parcours : ParcoursEnregistrement{};
+        const char* const bout = lu.Avancer(b + debut, b + fin);
+        if (longue) longue->parcours = lu;
+        if (bout != b + fin) {
+            const FinLue finLue = FinDeLigne(bout, b + fin, finEntree);
+            if (finLue.connue) {
+                const std::string_view texte{b + debut, bout};
+                if (longue) {
+                    AjouterLong(*longue, texte);
+                    finPrecedente_ = finLue.texte;
+                    TerminerLong(*longue, finLue.texte);
+                    longue.reset();
+                } else {
+                    Enregistrement(texte, lu, finLue.texte);
+                }
+                debut = static_cast<std::size_t>(bout - b) + finLue.texte.size();
+                continue;
             }
-            debut = static_cast<std::size_t>(saut - b) + 1;
-            if (sortie_.EnEchec()) return EchecSortie();
-            continue;
         }
         if (finEntree) {
             if (longue) {
-                FinirLongue(*longue, {b + debut, b + fin}, false);
+                AjouterLong(*longue, {b + debut, b + fin});
+                TerminerLong(*longue, finPrecedente_);
             } else if (debut < fin) {
-                Ligne({b + debut, b + fin}, false);
+                Dernier({b + debut, b + fin}, lu);
             }
             break;
         }
-        if (!longue && fin - debut > kLongueurMax + 1) longue.emplace();
+        // What was scanned of a record too long to hold goes out as it comes;
+        // the scan goes on from there.
+        const auto lus = static_cast<std::size_t>(bout - (b + debut));
+        if (!longue && lus > kLongueurMax) longue.emplace(EnregistrementLong{lu, 0});
         if (longue) {
-            // Copied out as it comes; a final CR may begin the line ending.
-            const std::size_t garde = fin > debut && b[fin - 1] == '\r' ? 1 : 0;
-            AjouterLongue(*longue, {b + debut, b + fin - garde});
-            debut = fin - garde;
-            if (sortie_.EnEchec()) return EchecSortie();
+            AjouterLong(*longue, {b + debut, bout});
+            debut = static_cast<std::size_t>(bout - b);
+            if (sortie_.EnEchec()) return echecSortie();
         }
         std::memmove(b, b + debut, fin - debut);
         fin -= debut;
         debut = 0;
         // The answers so far go out before a read that may wait, for a
         // terminal or a slow pipe.
-        if (!sortie_.Vider()) return EchecSortie();
-        const std::ptrdiff_t lus = entree(b + fin, kTailleTampon - fin);
-        if (lus < 0) {
-            Signaler(erreur_, "lecture de l'entrée impossible");
-            return 1;
-        }
-        if (lus == 0) {
+        if (!sortie_.Vider()) return echecSortie();
+        errno = 0;
+        const std::ptrdiff_t n = entree(b + fin, kTailleTampon - fin);
+        if (n < 0) return Echec("lecture de l'entrée impossible", errno);
+        if (n == 0) {
             finEntree = true;
         } else {
-            fin += static_cast<std::size_t>(lus);
+            fin += static_cast<std::size_t>(n);
         }
     }
-    if (!sortie_.Vider()) return EchecSortie();
+    if (!sortie_.Vider()) return echecSortie();
     return refus_ ? 2 : 0;
 }
 
 }  // namespace
 
-int ExecuterLot(const CalendrierOuvrable& calendrier, bool ajouter, const MotifDate* motif,
-                const Lecteur& entree, const Ecoulement& sortie, const Ecoulement& erreur) {
-    return Lot{calendrier, ajouter, motif, sortie, erreur}.Executer(entree);
+int ExecuterLot(const CalendrierOuvrable& calendrier, const OptionsLot& options,
+                const MotifDate* motif, const Lecteur& entree, const Ecoulement& sortie,
+                const Ecoulement& erreur) {
+    return Lot{calendrier, options, motif, sortie, erreur}.Executer(entree);
 }
 
 }  // namespace ouvrables

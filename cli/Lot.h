@@ -2,17 +2,22 @@
 // input to the output.
 #pragma once
 
+#include "cli/OptionsLot.h"
 #include "cli/OutilRapport.h"
 #include "core/CalendrierOuvrable.h"
 #include "core/MotifDate.h"
 
 namespace ouvrables {
 
-// Lines "DEBUT;FIN" answered with their count of working days, or with
-// `ajouter` lines "N;DATE" answered with the date (written with `motif`, or
-// as YYYY-MM-DD when it is null). Exit status: 0 every line answered, 2 some
-// line refused, 1 input or output failed.
-int ExecuterLot(const CalendrierOuvrable& calendrier, bool ajouter, const MotifDate* motif,
-                const Lecteur& entree, const Ecoulement& sortie, const Ecoulement& erreur);
+// CSV records "DEBUT;FIN" answered with their count of working days, or with
+// `options.ajouter` records "N;DATE" answered with the date (written with
+// `motif`, or as YYYY-MM-DD when it is null): each record copied as it came,
+// then its separator, the answer and its own line end. Exit status: 0 every
+// record answered, 2 some record refused (or a column of --colonnes missing
+// from the header, when nothing is written), 1 input or output failed.
+// `entree` and `sortie` leave the reason of a failure in errno.
+int ExecuterLot(const CalendrierOuvrable& calendrier, const OptionsLot& options,
+                const MotifDate* motif, const Lecteur& entree, const Ecoulement& sortie,
+                const Ecoulement& erreur);
 
 }  // namespace ouvrables

@@ -11,6 +11,13 @@ namespace {
 
 using P = Propositions;
 
+constexpr std::array<NomRegle, 2> kEncodages{{
+    {"utf-8", "UTF-8"},
+    {"cp1252", "Windows-1252, celui des CSV de l'Excel français, qui lit aussi l'ISO-8859-1"},
+}};
+
+constexpr std::array<std::string_view, 2> kNomsEncodages{kEncodages[0].texte, kEncodages[1].texte};
+
 constexpr auto NomsFormats() {
     std::array<NomRegle, kFormats.size()> noms{};
     for (std::size_t i = 0; i < noms.size(); ++i) noms[i] = {kFormats[i].texte, kFormats[i].aide};
@@ -90,10 +97,51 @@ constexpr std::array kOptions{
            .propositions = P::Formats},
     Option{.id = IdOption::Lot,
            .nom = "--lot",
-           .aide = "lit des lignes « DEBUT;FIN » sur l'entrée standard (séparateur\n"
-                   "; , tabulation ou espace) et écrit chaque ligne suivie du\n"
+           .aide = "lit des lignes CSV « DEBUT;FIN » sur l'entrée standard\n"
+                   "(séparateur ; , tabulation ou espace, champs entre guillemets,\n"
+                   "fins de ligne LF, CRLF ou CR) et écrit chaque ligne suivie du\n"
                    "nombre de jours ; avec --ajouter, des lignes « N;DATE » suivies\n"
-                   "de la date"},
+                   "de la date. Dates AAAA-MM-JJ, ou AAAA-MM-JJ HH:MM[:SS]"},
+    Option{.id = IdOption::Colonnes,
+           .nom = "--colonnes",
+           .aValeur = true,
+           .argument = "A,B",
+           .attendu = "deux colonnes séparées par une virgule, par exemple --colonnes 2,3 ou "
+                      "--colonnes debut,fin",
+           .aide = "--lot : les colonnes de DEBUT et FIN (ou N et DATE), par\n"
+                   "numéro à partir de 1 ou par nom dans l'en-tête (sans casse ni\n"
+                   "accents) ; les autres colonnes sont recopiées"},
+    Option{.id = IdOption::FormatEntree,
+           .nom = "--format-entree",
+           .aValeur = true,
+           .argument = "MOTIF",
+           .attendu = "un motif qui lit jour, mois et année, par exemple --format-entree "
+                      "dd/MM/yyyy",
+           .aide = "--lot : les dates lues sont écrites selon ce motif (jetons\n"
+                   "de --format : un jour, un mois, une année), par exemple\n"
+                   "dd/MM/yyyy"},
+    Option{.id = IdOption::Encodage,
+           .nom = "--encodage",
+           .aValeur = true,
+           .argument = "ENCODAGE",
+           .attendu = "un encodage parmi ",
+           .aide = "--lot : l'encodage de l'entrée et de la sortie (défaut\nutf-8) :",
+           .propositions = P::Encodages},
+    Option{.id = IdOption::Entete,
+           .nom = "--entete",
+           .aide = "--lot : la première ligne est un en-tête (sans --entete ni\n"
+                   "--sans-entete, elle l'est si ses deux champs ne sont ni des\n"
+                   "dates ni des nombres)"},
+    Option{.id = IdOption::SansEntete,
+           .nom = "--sans-entete",
+           .aide = "--lot : la première ligne est une période comme les autres"},
+    Option{.id = IdOption::NomColonne,
+           .nom = "--nom-colonne",
+           .aValeur = true,
+           .argument = "NOM",
+           .attendu = "le nom de la colonne des réponses, par exemple --nom-colonne jours",
+           .aide = "--lot : le nom de la colonne des réponses dans l'en-tête\n"
+                   "(défaut total, ou echeance avec --ajouter)"},
     Option{.id = IdOption::Aide, .nom = "--help", .aide = "affiche cette aide"},
     Option{.id = IdOption::Version, .nom = "--version", .aide = "affiche la version"},
     // For the completion, which asks the tool for the values it offers.
@@ -228,6 +276,7 @@ void AideOption(std::string& aide, const Option& option) {
     PourChaqueLigne(option.aide, ligne);
     if (option.propositions == P::Ensembles) AideValeurs(aide, NomsEnsembles());
     if (option.propositions == P::Formats) AideValeurs(aide, NomsFormats());
+    if (option.propositions == P::Encodages) AideValeurs(aide, kEncodages);
     if (option.propositions == P::Cles) {
         for (const std::string& l : Paragraphe(Joindre(NomsCles(), ", "), kColonneValeurs)) {
             aide.append(kColonneValeurs, ' ');
@@ -274,6 +323,8 @@ std::string ValeurAttendue(const Option& option) {
             return std::string{option.attendu} + Joindre(NomsEnsembles(), ", ");
         case P::Formats:
             return std::string{option.attendu} + Joindre(NomsFormats(), ", ");
+        case P::Encodages:
+            return std::string{option.attendu} + Joindre(kEncodages, ", ");
         default:
             return std::string{option.attendu};
     }
@@ -292,6 +343,9 @@ std::vector<std::string_view> ValeursProposees(Propositions propositions) {
             break;
         case P::Formats:
             AjouterTextes(mots, NomsFormats());
+            break;
+        case P::Encodages:
+            AjouterTextes(mots, kEncodages);
             break;
         case P::Cles:
             AjouterTextes(mots, NomsCles());
@@ -316,6 +370,10 @@ std::optional<std::vector<std::string_view>> ValeursDe(std::string_view nom) {
     const Option* option = OptionNommee("--" + std::string{nom});
     if (option == nullptr || !option->aValeur) return std::nullopt;
     return ValeursProposees(option->propositions);
+}
+
+std::span<const std::string_view> NomsEncodages() {
+    return kNomsEncodages;
 }
 
 std::string TexteAide() {

@@ -25,6 +25,12 @@ enum class IdOption : std::uint8_t {
     FeriesDe,
     Sortie,
     Lot,
+    Colonnes,
+    FormatEntree,
+    Encodage,
+    Entete,
+    SansEntete,
+    NomColonne,
     Aide,
     Version,
     Valeurs,
@@ -37,6 +43,7 @@ enum class Propositions : std::uint8_t {
     Ensembles,  // the holiday sets
     Cles,       // the holiday keys
     Formats,    // the output formats
+    Encodages,  // the encodings of a batch
     Options,    // what --valeurs takes: "options" and the options that take a value
 };
 
@@ -78,6 +85,9 @@ std::optional<std::vector<std::string_view>> ValeursDe(std::string_view nom);
 // "lun-sam (jours ouvrables) ou lun-ven (jours ouvrés)", the default marked
 // "défaut : " when `avecDefaut`.
 std::string SemainesExpliquees(bool avecDefaut);
+
+// The encodings --encodage takes: "utf-8" and "cp1252".
+std::span<const std::string_view> NomsEncodages();
 
 std::string TexteAide();
 

@@ -97,7 +97,7 @@ int Executer(std::span<const std::string_view> arguments, const Ecoulement& sort
             const Lecteur vide = [](char*, std::size_t) -> std::ptrdiff_t { return 0; };
             const CalendrierOuvrable calendrier =
                 args.regles.ParDefaut() ? CalendrierParDefaut() : CalendrierOuvrable{args.regles};
-            return ExecuterLot(calendrier, args.lotAjouter, args.motifDonne ? &args.motif : nullptr,
+            return ExecuterLot(calendrier, args.lot, args.motifDonne ? &args.motif : nullptr,
                                entree ? entree : vide, sortie, erreur);
         }
         case Action::Rapport:

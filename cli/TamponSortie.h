@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string_view>
 
@@ -41,12 +42,17 @@ class TamponSortie {
     // Hands the text held over; false once a hand-over has failed, after which
     // the text is dropped.
     bool Vider() {
-        if (!echec_ && fin_ != debut_.get())
+        if (!echec_ && fin_ != debut_.get()) {
+            errno = 0;
             echec_ = !ecrivain_(std::string_view{debut_.get(), fin_});
+            // A writer that fails leaves its reason in errno, as write(2) does.
+            if (echec_) cause_ = errno;
+        }
         fin_ = debut_.get();
         return !echec_;
     }
     bool EnEchec() const { return echec_; }
+    int Cause() const { return cause_; }  // the errno of the failure, 0 when unknown
 
   private:
     const Ecoulement& ecrivain_;
@@ -54,6 +60,7 @@ class TamponSortie {
     char* fin_;
     char* limite_;
     bool echec_ = false;
+    int cause_ = 0;
 };
 
 }  // namespace ouvrables

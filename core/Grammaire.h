@@ -1,5 +1,6 @@
 // The grammar of the values the report tool reads, in its arguments and in
-// batch lines alike: dates AAAA-MM-JJ, numbers of working days, years. Each
+// batch lines alike: dates AAAA-MM-JJ (and, in batch records, date-times),
+// numbers of working days, years. Each
 // reader answers the value or the kind of its refusal without allocating, so
 // that a batch line costs no allocation; the French explanation of a refusal
 // is built apart, only for the text refused (ArgumentsRapport.h).
@@ -49,6 +50,7 @@ enum class RefusDate : std::uint8_t {
     MalEcrite,         // not AAAA-MM-JJ: a year of four digits or more, two of month and day
     AnneeHorsLimites,  // a year outside 1 to 9999
     Impossible,        // a month or day that does not exist, such as 2023-02-30
+    HeureMalEcrite,    // a date followed by something that is not a time of day
 };
 struct DateLue {
     Date date{};
@@ -97,6 +99,64 @@ inline constexpr DateLue LireDate(std::string_view texte) {
     if (!chiffres) return {{}, RefusDate::MalEcrite};
     return detail::DateDe(c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3], c[4] * 10 + c[5],
                           c[6] * 10 + c[7]);
+}
+
+namespace detail {
+
+inline constexpr bool DeuxChiffres(std::string_view texte, std::size_t i, unsigned max) {
+    if (texte.size() < i + 2) return false;
+    const unsigned a = Chiffre(texte[i]);
+    const unsigned b = Chiffre(texte[i + 1]);
+    return a <= 9 && b <= 9 && a * 10 + b <= max;
+}
+
+}  // namespace detail
+
+// What follows the date of a date-time, its ' ' or 'T' left out: HH:MM or
+// HH:MM:SS (a leap second 60 and a fraction ".fff" or ",fff" allowed), then
+// nothing, "Z" or an offset ±hh:mm. The time never moves the date: a
+// date-time counts as the day it was written on.
+inline constexpr bool HeureValide(std::string_view texte) {
+    using detail::DeuxChiffres;
+    if (!DeuxChiffres(texte, 0, 23) || texte.size() < 5 || texte[2] != ':' ||
+        !DeuxChiffres(texte, 3, 59))
+        return false;
+    std::size_t i = 5;
+    if (i < texte.size() && texte[i] == ':') {
+        if (!DeuxChiffres(texte, i + 1, 60)) return false;
+        i += 3;
+        if (i < texte.size() && (texte[i] == '.' || texte[i] == ',')) {
+            const std::size_t debut = ++i;
+            while (i < texte.size() && detail::Chiffre(texte[i]) <= 9) ++i;
+            if (i == debut) return false;
+        }
+    }
+    const std::string_view zone = texte.substr(i);
+    if (zone.empty() || zone == "Z") return true;
+    return zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && DeuxChiffres(zone, 1, 23) &&
+           zone[3] == ':' && DeuxChiffres(zone, 4, 59);
+}
+
+namespace detail {
+
+[[gnu::noinline]] inline constexpr DateLue DateHeureGenerale(std::string_view texte) {
+    const std::size_t coupure = texte.find_first_of(" T");
+    if (coupure == std::string_view::npos) return LireDate(texte);
+    const DateLue date = LireDate(texte.substr(0, coupure));
+    if (date.refus != RefusDate::Aucun) return date;
+    if (!HeureValide(texte.substr(coupure + 1))) return {{}, RefusDate::HeureMalEcrite};
+    return date;
+}
+
+}  // namespace detail
+
+// A date as a batch record writes it: AAAA-MM-JJ, or a date-time
+// AAAA-MM-JJ HH:MM[:SS] or AAAA-MM-JJTHH:MM[:SS], with an optional Z or
+// ±hh:mm, whose date is the one written.
+inline constexpr DateLue LireDateHeure(std::string_view texte) {
+    if (texte.size() == 10) [[likely]]
+        return LireDate(texte);
+    return detail::DateHeureGenerale(texte);
 }
 
 enum class RefusNombre : std::uint8_t {

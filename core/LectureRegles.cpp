@@ -64,6 +64,11 @@ std::string TexteJourAjoute(const JourAjoute& jour) {
 
 std::string ExpliquerDate(std::string_view texte, RefusDate refus) {
     switch (refus) {
+        case RefusDate::HeureMalEcrite:
+            return "heure mal écrite dans " + Cite(texte) +
+                   " : attendu une date seule, ou suivie d'une espace ou d'un T et d'une heure "
+                   "HH:MM ou HH:MM:SS (puis Z ou ±hh:mm au choix), par exemple "
+                   "2012-12-14 08:30:00";
         case RefusDate::AnneeHorsLimites:
             return "année hors limites dans " + Cite(texte) + " : années acceptées de 0001 à 9999";
         case RefusDate::Impossible:

@@ -121,6 +121,64 @@ std::size_t MotifDate::Ecrire(Date date, char* sortie) const {
     return static_cast<std::size_t>(sortie - debut);
 }
 
+bool MotifDate::LitUneDate() const {
+    int jours = 0, mois = 0, annees = 0;
+    for (const Element& e : elements_) {
+        jours += e.jeton == Jeton::Jour || e.jeton == Jeton::Jour2;
+        mois += e.jeton == Jeton::Mois || e.jeton == Jeton::Mois2;
+        annees += e.jeton == Jeton::Annee4;
+    }
+    return jours == 1 && mois == 1 && annees == 1;
+}
+
+DateLue MotifDate::Relire(std::string_view texte) const {
+    unsigned jour = 0, mois = 0, annee = 0;
+    // At most `max` digits, `min` at least; greedy.
+    const auto nombre = [&texte](std::size_t min, std::size_t max, unsigned& valeur) {
+        std::size_t n = 0;
+        valeur = 0;
+        while (n < max && n < texte.size() && detail::Chiffre(texte[n]) <= 9)
+            valeur = valeur * 10 + detail::Chiffre(texte[n++]);
+        texte.remove_prefix(n);
+        return n >= min;
+    };
+    for (const Element& e : elements_) {
+        bool lu = true;
+        switch (e.jeton) {
+            case Jeton::Litteral:
+                lu = texte.starts_with(e.litteral);
+                if (lu) texte.remove_prefix(e.litteral.size());
+                break;
+            case Jeton::Jour:
+            case Jeton::Jour2:
+                lu = nombre(e.jeton == Jeton::Jour ? 1 : 2, 2, jour);
+                break;
+            case Jeton::Mois:
+            case Jeton::Mois2:
+                lu = nombre(e.jeton == Jeton::Mois ? 1 : 2, 2, mois);
+                break;
+            case Jeton::Annee4:
+                lu = nombre(4, 4, annee);
+                break;
+        }
+        if (!lu) return {{}, RefusDate::MalEcrite};
+    }
+    if (!texte.empty() && texte.front() != ' ' && texte.front() != 'T')
+        return {{}, RefusDate::MalEcrite};
+    const DateLue date = detail::DateDe(annee, mois, jour);
+    if (date.refus == RefusDate::Aucun && !texte.empty() && !HeureValide(texte.substr(1)))
+        return {{}, RefusDate::HeureMalEcrite};
+    return date;
+}
+
+MotifDate MotifDate::AvecLitteraux(
+    const std::function<std::string(std::string_view)>& conversion) const {
+    std::vector<Element> elements = elements_;
+    for (Element& e : elements)
+        if (e.jeton == Jeton::Litteral) e.litteral = conversion(e.litteral);
+    return MotifDate{std::move(elements)};
+}
+
 std::string MotifDate::Texte(Date date) const {
     std::string texte(longueurMax_, '\0');
     texte.resize(Ecrire(date, texte.data()));

@@ -9,12 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Calendrier.h"
+#include "core/Grammaire.h"
 
 namespace ouvrables {
 
@@ -39,6 +41,19 @@ class MotifDate {
     // returns its length.
     std::size_t Ecrire(Date date, char* sortie) const;
     std::size_t LongueurMax() const { return longueurMax_; }
+
+    // Reading back: true when the pattern writes the day, the month and the
+    // year, each once, so that its text gives back the date.
+    bool LitUneDate() const;
+    // The date of a text written in this pattern (a one-letter token takes one
+    // or two digits, a two-letter one two, a year four), which may go on with
+    // a time of day after a ' ' or 'T' as LireDateHeure takes it. For a
+    // pattern that LitUneDate. No allocation.
+    DateLue Relire(std::string_view texte) const;
+
+    // The same pattern, its literal text passed through `conversion` (into
+    // the encoding of an output).
+    MotifDate AvecLitteraux(const std::function<std::string(std::string_view)>& conversion) const;
 
   private:
     enum class Jeton : char { Litteral, Jour, Jour2, Mois, Mois2, Annee4 };

@@ -20,8 +20,9 @@ PAQUETS_DOCUMENTATION=(mandoc appstream)
 # read the iCalendar with python3-icalendar.
 PAQUETS_PAQUET=(build-essential devscripts debhelper lintian python3-icalendar)
 # What the benchmarks use beyond the build: GNU time, for a child's peak
-# memory; the engines the extensions are measured in.
-PAQUETS_BANCS=(time python3 python3-psycopg2 postgresql-15 postgresql-common)
+# memory; the engines the extensions are measured in; libcsv, the CSV reader
+# the batch's own is measured against.
+PAQUETS_BANCS=(time python3 python3-psycopg2 postgresql-15 postgresql-common libcsv-dev)
 
 # construire DOSSIER [cmake options...]
 construire() {

@@ -34,7 +34,7 @@ cas=(
   'jours-ouvrables-rapport --ajouter 5 -|'
   'jours-ouvrables-rapport 2012-12-14 |'
   'jours-ouvrables-rapport -- --t|'
-  'jours-ouvrables-rapport --lot --ajouter --s|--sans --semaine --sortie'
+  'jours-ouvrables-rapport --lot --ajouter --s|--sans --sans-entete --semaine --sortie'
   'jours-ouvrables-rapport --feries-de 2025 --sortie |csv ics json texte'
   'jours-ouvrables-rapport --total |'
   'jours-ouvrables-rapport --valeurs fe|ferie feries feries-de'

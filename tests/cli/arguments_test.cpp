@@ -159,6 +159,37 @@ const CasRefus kRefus[] = {
     {{"--regles"}, "--regles attend un texte de règles"},
     {{"--lot", "2024-01-01", "2024-12-31"}, "--lot ne se combine pas avec des dates"},
     {{"--lot", "--feries-de", "2024"}, "--lot ne se combine pas avec --feries-de"},
+    // The options of a batch: --colonnes names two different columns that
+    // can exist (one missing from the header is refused when it is read).
+    {{"--lot", "--colonnes", "2,2"}, "--colonnes nomme deux fois la même colonne dans « 2,2 »"},
+    {{"--lot", "--colonnes", "Début,DEBUT"}, "deux fois la même colonne"},
+    {{"--lot", "--colonnes", "0,1"}, "colonne 0 dans « 0,1 » : les colonnes se comptent à partir"},
+    {{"--lot", "--colonnes", "3"}, "colonnes mal écrites « 3 » : --colonnes attend deux colonnes"},
+    {{"--lot", "--colonnes", "1,2,3"}, "colonnes mal écrites « 1,2,3 »"},
+    {{"--lot", "--colonnes", "1, "}, "colonne vide dans « 1,  »"},
+    {{"--lot", "--colonnes"}, "--colonnes attend deux colonnes séparées par une virgule"},
+    {{"--lot", "--colonnes", "debut,fin", "--sans-entete"},
+     "--colonnes nomme des colonnes de l'en-tête : il ne se combine pas avec --sans-entete"},
+    {{"--colonnes", "1,2", "2024-01-01", "2024-12-31"}, "--colonnes ne vaut qu'avec --lot"},
+    {{"--encodage", "cp1252", "2024-01-01", "2024-12-31"}, "--encodage ne vaut qu'avec --lot"},
+    // --format-entree is refused as --format is, and must read a whole date.
+    {{"--lot", "--format-entree", ""}, "motif de date vide : --format-entree attend un motif"},
+    {{"--lot", "--format-entree", "x"}, "« x » : il n'écrit ni jour, ni mois, ni année"},
+    {{"--lot", "--format-entree", "dd\nMM/yyyy"}, "« dd\\x0aMM/yyyy » : il ne peut pas"},
+    {{"--lot", "--format-entree", "dd/MM/yyyy\xff"}, "UTF-8 valide"},
+    {{"--lot", "--format-entree", "dd/MM"},
+     "« dd/MM » : --format-entree lit le jour (d ou dd), le mois (M ou MM) et l'année"},
+    {{"--lot", "--format-entree", "dd/MM/yyyy dd"}, "chacun une fois"},
+    {{"--lot", "--encodage", "latin9"},
+     "encodage inconnu « latin9 » : --encodage attend un encodage parmi utf-8, cp1252"},
+    {{"--lot", "--encodage", "UTF-8"}, "encodage inconnu « UTF-8 »"},
+    {{"--lot", "--entete", "--sans-entete"}, "--entete ne se combine pas avec --sans-entete"},
+    {{"--lot", "--nom-colonne", ""}, "nom de colonne vide"},
+    {{"--lot", "--nom-colonne", "a\tb"}, "nom de colonne refusé « a\\x09b » : il ne peut pas"},
+    {{"--lot", "--encodage", "cp1252", "--nom-colonne", "jours \xe2\x9c\x93"},
+     "--encodage cp1252 n'écrit que les caractères de Windows-1252"},
+    {{"--lot", "--encodage", "cp1252", "--format", "dd \xe2\x86\x92 MM"},
+     "--encodage cp1252 n'écrit que les caractères de Windows-1252"},
     // A pattern must write some part of the date.
     {{"--format", "x", "2012-12-14", "2013-01-09"},
      "motif de date refusé « x » : il n'écrit ni jour, ni mois, ni année"},
@@ -225,6 +256,23 @@ TEST(Arguments, AValueIsNeverReadAsAnOption) {
     EXPECT_EQ(std::get<ArgumentsRapport>(motif).motif.Texte(EncodeDate(2024, 1, 9)), "--lot-9");
 }
 
+TEST(Arguments, BatchOptions) {
+    const auto lu = Lire({"--colonnes", " 3 ,Date de début", "--lot", "--encodage=cp1252",
+                          "--format-entree", "d/M/yyyy", "--entete", "--nom-colonne", "jours"});
+    ASSERT_TRUE(std::holds_alternative<ArgumentsRapport>(lu));
+    const OptionsLot& lot = std::get<ArgumentsRapport>(lu).lot;
+    ASSERT_TRUE(lot.colonnes.has_value());
+    EXPECT_EQ((*lot.colonnes)[0].numero, 3U);
+    EXPECT_EQ((*lot.colonnes)[1].numero, 0U);
+    EXPECT_EQ((*lot.colonnes)[1].nom, "Date de début");
+    EXPECT_EQ(lot.encodage, EncodageLot::Cp1252);
+    ASSERT_TRUE(lot.motifEntree.has_value());
+    EXPECT_EQ(lot.motifEntree->Relire("9/12/2024").date, EncodeDate(2024, 12, 9));
+    EXPECT_EQ(lot.entete, EnteteLot::Oui);
+    EXPECT_EQ(lot.nomColonne, "jours");
+    EXPECT_FALSE(lot.ajouter);
+}
+
 TEST(Arguments, CombinationIsDecidedOnceAllAreRead) {
     using Action = ArgumentsRapport::Action;
     struct Cas {
@@ -248,7 +296,7 @@ TEST(Arguments, CombinationIsDecidedOnceAllAreRead) {
         EXPECT_EQ(a.action, c.action) << c.arguments.front();
         EXPECT_EQ(a.decalage, c.decalage) << c.arguments.front();
         if (c.action == Action::Lot) {
-            EXPECT_TRUE(a.lotAjouter);
+            EXPECT_TRUE(a.lot.ajouter);
         }
     }
 }

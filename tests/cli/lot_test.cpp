@@ -1,16 +1,27 @@
 // Batch mode of the report tool (--lot), run in process on text input read
 // in pieces of every size, and once as a process behind a pipe.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/OutilRapport.h"
+#include "tests/support/Processus.h"
 
 namespace ouvrables {
 namespace {
@@ -92,6 +103,7 @@ struct CasLot {
 const std::vector<CasLot>& Cas() {
     static const std::string ligne4096 = "2024-05-06;" + Repete(' ', 4096 - 21) + "2024-05-12";
     static const std::string ligne4097 = "2024-05-06;" + Repete(' ', 4097 - 21) + "2024-05-12";
+    static const std::string entete5000 = "debut;fin;" + Repete('x', 4990);
     static const std::vector<CasLot> cas = {
         {"point-virgule", {}, "2024-05-06;2024-05-12\n", "2024-05-06;2024-05-12;5\n", 0, ""},
         {"virgule", {}, "2024-05-06,2024-05-12\n", "2024-05-06,2024-05-12,5\n", 0, ""},
@@ -173,14 +185,14 @@ const std::vector<CasLot>& Cas() {
              "\"\n2024-05-06,2024-05-12,5\n",
          2,
          std::string(kNom) + "ligne 2 : " + std::string(kImpossible) + "\n"},
-        {"guillemets doublés dans un refus",
+        {"guillemets doublés dans un refus, un guillemet dans un champ y restant",
          {},
-         "\"2024-05-06\",2024-05-12\n",
-         "\"2024-05-06\",2024-05-12,\"erreur: date mal écrite « \"\"2024-05-06\"\" » : attendu "
+         "2024-05-06\",2024-05-12\n",
+         "2024-05-06\",2024-05-12,\"erreur: date mal écrite « 2024-05-06\"\" » : attendu "
          "AAAA-MM-JJ, par exemple 2012-12-14\"\n",
          2,
          std::string(kNom) +
-             "ligne 1 : date mal écrite « \"2024-05-06\" » : attendu AAAA-MM-JJ, par exemple "
+             "ligne 1 : date mal écrite « 2024-05-06\" » : attendu AAAA-MM-JJ, par exemple "
              "2012-12-14\n"},
         {"année hors limites",
          {},
@@ -211,12 +223,13 @@ const std::vector<CasLot>& Cas() {
          {},
          "2024-05-06;2024-05-1\xff\n2024-05-06;2024-05-12\n",
          "2024-05-06;2024-05-1\xff;\"erreur: octets invalides en UTF-8 dans « "
-         "2024-05-06;2024-05-1\\xff » : les lignes doivent être écrites en UTF-8\"\n"
+         "2024-05-06;2024-05-1\\xff » : les lignes doivent être écrites en UTF-8, ou en "
+         "Windows-1252 avec --encodage cp1252\"\n"
          "2024-05-06;2024-05-12;5\n",
          2,
          std::string(kNom) +
              "ligne 1 : octets invalides en UTF-8 dans « 2024-05-06;2024-05-1\\xff » : les "
-             "lignes doivent être écrites en UTF-8\n"},
+             "lignes doivent être écrites en UTF-8, ou en Windows-1252 avec --encodage cp1252\n"},
         {"4096 octets sans la fin de ligne, puis 4097",
          {},
          ligne4096 + "\r\n" + ligne4097 + "\n2024-05-06;2024-05-12\n",
@@ -229,7 +242,8 @@ const std::vector<CasLot>& Cas() {
         {"échéances, en-tête",
          {"--ajouter", "--semaine", "lun-ven", "--feries", "legaux"},
          "n;date\n1;2024-04-30\n-1 2024-05-02\n0,2024-05-01\n+1;2024-04-30\n00000001;2024-04-30\n",
-         "n;date;date\n1;2024-04-30;2024-05-02\n-1 2024-05-02 2024-04-30\n0,2024-05-01,2024-05-01\n"
+         "n;date;echeance\n1;2024-04-30;2024-05-02\n-1 2024-05-02 "
+         "2024-04-30\n0,2024-05-01,2024-05-01\n"
          "+1;2024-04-30;2024-05-02\n00000001;2024-04-30;2024-05-02\n",
          0,
          ""},
@@ -258,6 +272,63 @@ const std::vector<CasLot>& Cas() {
              std::string(kNom) +
              "ligne 3 : nombre de jours hors limites « 4000001 » : N va de -4000000 à 4000000\n"},
         {"entrée vide", {}, "", "", 0, ""},
+        // Line 1 is a header only when it holds no value: a record is never eaten.
+        {"--entete : des dates en ligne 1 font un en-tête",
+         {"--entete"},
+         "2024-01-01;2024-12-31\n2024-05-06;2024-05-12\n",
+         "2024-01-01;2024-12-31;total\n2024-05-06;2024-05-12;5\n",
+         0,
+         ""},
+        {"--sans-entete : la ligne 1 est une période",
+         {"--sans-entete"},
+         "debut;fin\n",
+         "debut;fin;erreur: date mal écrite « debut » : attendu AAAA-MM-JJ, par exemple "
+         "2012-12-14\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : date mal écrite « debut » : attendu AAAA-MM-JJ, par exemple 2012-12-14\n"},
+        {"des dates françaises en ligne 1 ne sont pas un en-tête",
+         {},
+         "01/01/2024;31/12/2024\n",
+         "01/01/2024;31/12/2024;erreur: date mal écrite « 01/01/2024 » : attendu AAAA-MM-JJ, "
+         "par exemple 2012-12-14\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : date mal écrite « 01/01/2024 » : attendu AAAA-MM-JJ, par exemple "
+             "2012-12-14\n"},
+        {"--colonnes par nom sous un en-tête trop long : rien de plus n'est lu",
+         {"--colonnes", "debut,fin"},
+         entete5000 + "\n2024-05-06;2024-05-12\n",
+         entete5000 + ";erreur: ligne trop longue (5000 octets) : 4096 octets au plus par ligne\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : ligne trop longue (5000 octets) : 4096 octets au plus par ligne\n"},
+        {"--nom-colonne qui tient le séparateur",
+         {"--nom-colonne", "jours, ouvrés"},
+         "a,b\n2024-05-06,2024-05-12\n",
+         "a,b,\"jours, ouvrés\"\n2024-05-06,2024-05-12,5\n",
+         0,
+         ""},
+        {"--colonnes : une colonne manque",
+         {"--colonnes", "1,3"},
+         "2024-05-06;2024-05-12\n",
+         "2024-05-06;2024-05-12;\"erreur: il manque la colonne 3 dans « 2024-05-06;2024-05-12 "
+         "», qui a 2 champs : attendu deux dates DEBUT et FIN dans les colonnes choisies par "
+         "--colonnes\"\n",
+         2,
+         std::string(kNom) +
+             "ligne 1 : il manque la colonne 3 dans « 2024-05-06;2024-05-12 », qui a 2 champs : "
+             "attendu deux dates DEBUT et FIN dans les colonnes choisies par --colonnes\n"},
+        {"Windows-1252 : les octets que cp1252 n'a pas se lisent en ISO-8859-1",
+         {"--encodage", "cp1252", "--colonnes",
+          "d\xc2\x81"
+          "but,fin"},
+         "d\x81"
+         "but;fin\r\n2024-05-06;2024-05-12\r\n",
+         "d\x81"
+         "but;fin;total\r\n2024-05-06;2024-05-12;5\r\n",
+         0,
+         ""},
     };
     return cas;
 }
@@ -267,6 +338,36 @@ TEST(Lot, TableOfLines) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(LotEnMorceaux(c.options, c.entree), (Resultat{c.code, c.sortie, c.erreur}));
     }
+}
+
+// Files as spreadsheets, pandas and HR software write them, each a folder of
+// lot/exports/ among the recorded outputs (replayed whole by sorties_test),
+// here fed in reads of every size.
+TEST(Lot, RealExportsReadInPieces) {
+    namespace fs = std::filesystem;
+    const auto lire = [](const fs::path& chemin) {
+        std::ifstream flux{chemin, std::ios::binary};
+        return std::string{std::istreambuf_iterator<char>{flux}, {}};
+    };
+    std::size_t vus = 0;
+    for (const fs::directory_entry& cas :
+         fs::directory_iterator{fs::path{SORTIES_FIGEES} / "lot" / "exports"}) {
+        SCOPED_TRACE(cas.path().filename().string());
+        const std::string texteArguments = lire(cas.path() / "arguments");
+        std::vector<std::string> arguments;
+        for (std::size_t debut = 0; debut < texteArguments.size();) {
+            const std::size_t fin = texteArguments.find('\n', debut);
+            arguments.push_back(texteArguments.substr(debut, fin - debut));
+            debut = fin + 1;
+        }
+        ASSERT_EQ(arguments.front(), "--lot");
+        const std::vector<std::string_view> options(arguments.begin() + 1, arguments.end());
+        const Resultat attendu{std::stoi(lire(cas.path() / "code")), lire(cas.path() / "sortie"),
+                               lire(cas.path() / "erreur")};
+        EXPECT_EQ(LotEnMorceaux(options, lire(cas.path() / "entree")), attendu);
+        ++vus;
+    }
+    EXPECT_GT(vus, 0U);
 }
 
 // A line longer than the input buffer goes through in pieces: copied out,
@@ -305,23 +406,58 @@ TEST(Lot, FailedOutputStopsTheRunAndFailedInputEndsIt) {
     };
     std::string erreur;
     const std::vector<std::string_view> lot{"--lot"};
-    EXPECT_EQ(ExecuterOutil(
-                  lot, [](std::string_view) { return false; }, Vers(erreur), compte),
-              1);
-    EXPECT_EQ(erreur, std::string(kNom) + "écriture de la sortie impossible\n");
+    // A writer that fails says why in errno, as write(2) does.
+    const Ecoulement pleine = [](std::string_view) {
+        errno = ENOSPC;
+        return false;
+    };
+    EXPECT_EQ(ExecuterOutil(lot, pleine, Vers(erreur), compte), 1);
+    EXPECT_EQ(erreur, std::string(kNom) + "écriture de la sortie impossible : disque plein\n");
     EXPECT_LT(lu, entree.size() / 2);
 
     // What was read before the failure is answered; the piece of line after it is not.
     const std::string_view debut = "2024-05-06;2024-05-12\n2024-05";
     const Lecteur puisEchec = [debut, fait = false](char* t, std::size_t) mutable {
-        if (fait) return std::ptrdiff_t{-1};
+        if (fait) {
+            errno = EIO;
+            return std::ptrdiff_t{-1};
+        }
         fait = true;
         std::memcpy(t, debut.data(), debut.size());
         return static_cast<std::ptrdiff_t>(debut.size());
     };
-    EXPECT_EQ(Outil({"--lot"}, puisEchec),
-              (Resultat{1, "2024-05-06;2024-05-12;5\n",
-                        std::string(kNom) + "lecture de l'entrée impossible\n"}));
+    EXPECT_EQ(
+        Outil({"--lot"}, puisEchec),
+        (Resultat{1, "2024-05-06;2024-05-12;5\n",
+                  std::string(kNom) + "lecture de l'entrée impossible : erreur d'entrée-sortie du "
+                                      "périphérique\n"}));
+}
+
+// The program's own reads and writes, failing as the system makes them fail,
+// say why in French.
+TEST(Lot, ReadAndWriteFailuresSayWhy) {
+    const std::string outil = OUTIL_RAPPORT;
+    const std::string ligne = "printf '2024-05-06;2024-05-12\\n' | ";
+    const std::pair<std::string, std::string> cas[] = {
+        {outil + " --lot < /", "lecture de l'entrée impossible : c'est un dossier"},
+        {outil + " --lot <&-", "lecture de l'entrée impossible : descripteur fermé ou mal ouvert"},
+        {ligne + outil + " --lot > /dev/full", "écriture de la sortie impossible : disque plein"},
+    };
+    for (const auto& [commande, message] : cas) {
+        SCOPED_TRACE(commande);
+        const support::Sortie s = support::Executer("/bin/sh", {"-c", commande});
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.err, std::string(kNom) + message + "\n");
+    }
+    // A broken pipe, SIGPIPE ignored as a supervisor may hand it over: the
+    // tool's stdout is read by nobody once `true` has gone, and the write
+    // fails with EPIPE; its stderr is kept in a file.
+    const std::string journal = testing::TempDir() + "tube_ferme.txt";
+    const support::Sortie s = support::Executer(
+        "/bin/sh", {"-c", "trap '' PIPE; { sleep 0.2; printf '2024-05-06;2024-05-12\\n'; } | " +
+                              outil + " --lot 2>'" + journal + "' | true; cat '" + journal + "'"});
+    EXPECT_EQ(s.out, std::string(kNom) + "écriture de la sortie impossible : tube fermé\n");
+    std::remove(journal.c_str());
 }
 
 // Typed at a terminal, a line is answered before the next one is read.
@@ -469,39 +605,93 @@ TEST(Lot, AnswersAreThoseOfTheOneAtATimeTool) {
     }
 }
 
-// Whatever the bytes, each input line gives one output line that starts with
-// it, and one message on stderr when it is refused.
-TEST(Lot, EveryInputLineGivesOneOutputLine) {
+struct Enregistrement {
+    std::string texte;  // without its line end
+    std::string fin;    // "\n", "\r\n", "\r", or "" for the last one
+};
+
+// RFC 4180 records as a reader of CSV finds them: a quote opens a quoted part
+// at the start, after ; , tab or space, or right after a closing quote (the
+// "" of the escape); a record ends at LF, CR or CRLF outside quotes.
+std::vector<Enregistrement> Enregistrements(std::string_view texte) {
+    std::vector<Enregistrement> liste;
+    std::string courant;
+    bool dedans = false, ouvrable = true, ferme = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (!dedans && (c == '\n' || c == '\r')) {
+            const bool crlf = c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n';
+            liste.push_back({courant, crlf ? "\r\n" : std::string(1, c)});
+            courant.clear();
+            i += crlf;
+            ouvrable = true;
+            continue;
+        }
+        courant += c;
+        if (dedans) {
+            if (c == '"') dedans = false, ferme = true;
+            continue;
+        }
+        if (c == '"') dedans = ouvrable || ferme;
+        ouvrable = c == ';' || c == ',' || c == '\t' || c == ' ';
+        ferme = false;
+    }
+    if (!courant.empty()) liste.push_back({courant, ""});
+    return liste;
+}
+
+// Whatever the bytes, each input record gives one output record that starts
+// with it and ends with its line end (the last, without one, with that of the
+// record before), and one message on stderr when it is refused.
+TEST(Lot, EveryInputRecordGivesOneOutputRecord) {
     std::mt19937 alea{14122012};
     const auto entier = [&alea](int a, int b) { return std::uniform_int_distribution{a, b}(alea); };
     static constexpr std::string_view kMorceaux[] = {
-        "2024-05-06", "2024-05-12",   "-12", "7",  ";",    ",",  "\t",    " ", "\r",
-        "\xff",       "\xEF\xBB\xBF", "é",   "\"", "\x1b", "--", "debut", "",  "0000-01-01"};
-    for (int essai = 0; essai < 300; ++essai) {
+        "2024-05-06", "2024-05-12", "-12",          "7",  ";",    ",",      "\t",   " ",
+        "\r",         "\xff",       "\xEF\xBB\xBF", "é",  "\"",   "\"\"",   "\x1b", "--",
+        "debut",      "",           "0000-01-01",   "\n", "\r\n", "\"a;\n", "T",    "01/02/2024",
+        "08:30",      "\xe9"};
+    static constexpr std::string_view kOptions[][2] = {
+        {"--ajouter", ""},        {"--colonnes", "2,1"},
+        {"--encodage", "cp1252"}, {"--format-entree", "d/M/yyyy"},
+        {"--entete", ""},         {"--sans-entete", ""},
+        {"--format", "d;M\"yyyy"}};
+    for (int essai = 0; essai < 400; ++essai) {
         std::string entree;
         for (int l = entier(0, 12); l > 0; --l) {
             if (entier(0, 30) == 0)
-                entree += Repete(';', static_cast<std::size_t>(entier(4000, 9000)));
+                entree += Repete(entier(0, 1) == 0 ? ';' : '"',
+                                 static_cast<std::size_t>(entier(4000, 9000)));
             for (int m = entier(0, 6); m > 0; --m)
                 entree += kMorceaux[static_cast<std::size_t>(entier(0, std::size(kMorceaux) - 1))];
-            if (l > 1 || entier(0, 1) == 0) entree += '\n';
+            if (l > 1 || entier(0, 1) == 0) entree += "\n\r\n\r"[entier(0, 2)];
         }
-        const std::vector<std::string> lignes = Lignes(entree);
         std::vector<std::string_view> options;
-        if (essai % 2 == 1) options.push_back("--ajouter");
+        for (const auto& option : kOptions) {
+            if (entier(0, 3) != 0) continue;
+            if (option[0] == "--sans-entete" &&
+                std::find(options.begin(), options.end(), "--entete") != options.end())
+                continue;
+            options.push_back(option[0]);
+            if (!option[1].empty()) options.push_back(option[1]);
+        }
         const Resultat r = Lot(options, entree, static_cast<std::size_t>(entier(1, 5000)));
         SCOPED_TRACE(entree);
-        const std::vector<std::string> sorties = Lignes(r.sortie);
-        ASSERT_EQ(sorties.size(), lignes.size());
-        ASSERT_TRUE(r.sortie.empty() || r.sortie.back() == '\n');
+        const std::vector<Enregistrement> lus = Enregistrements(entree);
+        const std::vector<Enregistrement> ecrits = Enregistrements(r.sortie);
+        ASSERT_EQ(ecrits.size(), lus.size()) << r.sortie;
         std::size_t refus = 0;
-        for (std::size_t l = 0; l < lignes.size(); ++l) {
-            std::string_view ligne = lignes[l];
-            if (ligne.ends_with('\r')) ligne.remove_suffix(1);
-            ASSERT_TRUE(sorties[l].starts_with(ligne)) << sorties[l];
-            const std::string_view reponse = std::string_view{sorties[l]}.substr(ligne.size());
-            refus += reponse.size() > 1 && (reponse.substr(1).starts_with("erreur: ") ||
-                                            reponse.substr(1).starts_with("\"erreur: "));
+        std::string fin = "\n";
+        for (std::size_t l = 0; l < lus.size(); ++l) {
+            ASSERT_TRUE(ecrits[l].texte.starts_with(lus[l].texte)) << ecrits[l].texte;
+            if (!lus[l].fin.empty()) fin = lus[l].fin;
+            EXPECT_EQ(ecrits[l].fin, fin);
+            const std::string_view reponse =
+                std::string_view{ecrits[l].texte}.substr(lus[l].texte.size());
+            // After an open quote closed by the tool, the separator follows it.
+            const std::size_t debut = reponse.starts_with('"') ? 2 : 1;
+            refus += reponse.size() > debut && (reponse.substr(debut).starts_with("erreur: ") ||
+                                                reponse.substr(debut).starts_with("\"erreur: "));
         }
         EXPECT_EQ(static_cast<std::size_t>(std::count(r.erreur.begin(), r.erreur.end(), '\n')),
                   refus);
@@ -522,6 +712,75 @@ TEST(Lot, ProcessBehindAPipe) {
         sortie.append(tampon, n);
     const int statut = pclose(tube);
     EXPECT_EQ(sortie, "2012-12-14;2013-01-09;17\n2024-01-01;2024-12-31;252\n");
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// Standard input and output handed over non-blocking, as some supervisors do:
+// the tool waits for them, as cat does. The input comes in two parts with a
+// pause between, and the output, far more than a pipe holds, is read only
+// after a pause: both descriptors answer EAGAIN along the way.
+TEST(Lot, NonBlockingPipesAreWaitedFor) {
+    // A tool that gives up early must fail the test, not kill it with SIGPIPE.
+    struct sigaction ignore {
+    }, avant{};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGPIPE, &ignore, &avant), 0);
+    int entree[2], sortie[2];
+    ASSERT_EQ(pipe(entree), 0);
+    ASSERT_EQ(pipe(sortie), 0);
+    // The child's ends only: O_NONBLOCK belongs to each end's open file.
+    ASSERT_EQ(fcntl(entree[0], F_SETFL, fcntl(entree[0], F_GETFL) | O_NONBLOCK), 0);
+    ASSERT_EQ(fcntl(sortie[1], F_SETFL, fcntl(sortie[1], F_GETFL) | O_NONBLOCK), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, entree[1]);
+    posix_spawn_file_actions_addclose(&actions, sortie[0]);
+    std::string outil = OUTIL_RAPPORT, lot = "--lot";
+    char* argv[] = {outil.data(), lot.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, nullptr), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(entree[0]);
+    close(sortie[1]);
+
+    constexpr int kLignes = 20'000;  // 440 kB in, 500 kB out
+    std::string texte, attendu;
+    for (int i = 0; i < kLignes; ++i) {
+        texte += "2024-05-06;2024-05-12\n";
+        attendu += "2024-05-06;2024-05-12;5\n";
+    }
+    std::thread ecrivain{[&] {
+        const auto ecrire = [&](std::string_view morceau) {
+            while (!morceau.empty()) {
+                const ssize_t n = write(entree[1], morceau.data(), morceau.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return;
+                morceau.remove_prefix(static_cast<std::size_t>(n));
+            }
+        };
+        const std::string_view tout = texte;
+        ecrire(tout.substr(0, 1000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ecrire(tout.substr(1000));
+        close(entree[1]);
+    }};
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string lu;
+    char tampon[1 << 16];
+    for (ssize_t n; (n = read(sortie[0], tampon, sizeof tampon)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        ASSERT_GT(n, 0);
+        lu.append(tampon, static_cast<std::size_t>(n));
+    }
+    ecrivain.join();
+    close(sortie[0]);
+    int statut = 0;
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    sigaction(SIGPIPE, &avant, nullptr);
+    EXPECT_TRUE(lu == attendu) << lu.size() << " bytes out of " << attendu.size();
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
 }

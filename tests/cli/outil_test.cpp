@@ -83,16 +83,17 @@ TEST(OutilRapport, RefusedArgumentsExitTwoWithNothingOnStdout) {
     }
 }
 
-// Under a small address space the list of 10,000 arguments no longer fits:
-// the tool must end with its one line and exit 1, not abort. A sanitizer's
-// shadow memory needs far more room than the limit, so the test is left to
-// plain builds.
+// Under a small address space the list of 20,000 arguments no longer fits:
+// the tool must end with its one line and exit 1, not abort. The limit leaves
+// the program room to load and to set up its exceptions (about 6.2 MB for
+// this build) but not the list (about 7 MB). A sanitizer's shadow memory
+// needs far more room than the limit, so the test is left to plain builds.
 TEST(OutilRapport, MemoryRunningOutWhileListingTheArguments) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space limited under AddressSanitizer";
 #else
-    std::vector<std::string> arguments{"--as=" + std::to_string(6000 * 1024), OUTIL_RAPPORT};
-    arguments.insert(arguments.end(), 10000, "--total");
+    std::vector<std::string> arguments{"--as=" + std::to_string(6600 * 1024), OUTIL_RAPPORT};
+    arguments.insert(arguments.end(), 20000, "--total");
     arguments.insert(arguments.end(), {"2024-01-01", "2024-12-31"});
     const Sortie s = ouvrables::support::Executer("/usr/bin/prlimit", arguments);
     EXPECT_EQ(s.code, 1);

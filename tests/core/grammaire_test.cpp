@@ -50,6 +50,52 @@ TEST(Grammaire, DatesAndTheKindOfTheirRefusal) {
     }
 }
 
+// A batch reads dates as LireDate does, and date-times whose date is the one
+// written, the time checked and never moving it.
+TEST(Grammaire, DateTimesCountAsTheDayWritten) {
+    for (const CasDate& cas : kDates) {
+        const DateLue lue = LireDateHeure(cas.texte);
+        EXPECT_EQ(lue.refus, cas.refus) << cas.texte;
+        EXPECT_EQ(lue.date, LireDate(cas.texte).date) << cas.texte;
+    }
+    const Date jour = EncodeDate(2024, 12, 31);
+    const CasDate cas[] = {
+        {"2024-12-31 00:00", RefusDate::Aucun, jour},
+        {"2024-12-31 23:59:59", RefusDate::Aucun, jour},
+        {"2024-12-31T23:59:60", RefusDate::Aucun, jour},  // a leap second
+        {"2024-12-31 08:30:00.123456", RefusDate::Aucun, jour},
+        {"2024-12-31T08:30:00,5", RefusDate::Aucun, jour},
+        {"2024-12-31T23:30Z", RefusDate::Aucun, jour},
+        {"2024-12-31T23:30:00+14:00", RefusDate::Aucun, jour},  // the 31st, as written
+        {"2024-12-31T00:30:00-05:00", RefusDate::Aucun, jour},
+        {"02024-12-31 08:30", RefusDate::Aucun, jour},
+        {"2024-12-31 24:00", RefusDate::HeureMalEcrite},
+        {"2024-12-31 23:60", RefusDate::HeureMalEcrite},
+        {"2024-12-31 23:59:61", RefusDate::HeureMalEcrite},
+        {"2024-12-31 8:30", RefusDate::HeureMalEcrite},
+        {"2024-12-31 08:30:", RefusDate::HeureMalEcrite},
+        {"2024-12-31 08:30:00.", RefusDate::HeureMalEcrite},
+        {"2024-12-31 08:30+0100", RefusDate::HeureMalEcrite},
+        {"2024-12-31 08:30z", RefusDate::HeureMalEcrite},
+        {"2024-12-31T", RefusDate::HeureMalEcrite},
+        {"2024-12-31 ", RefusDate::HeureMalEcrite},
+        {"2024-02-30 08:30", RefusDate::Impossible},  // the date's refusal first
+        {"0000-01-01T08:30", RefusDate::AnneeHorsLimites},
+        {"2024-12-1 08:30", RefusDate::MalEcrite},
+        {"T08:30", RefusDate::MalEcrite},
+    };
+    for (const CasDate& c : cas) {
+        const DateLue lue = LireDateHeure(c.texte);
+        EXPECT_EQ(lue.refus, c.refus) << c.texte;
+        if (c.refus == RefusDate::Aucun) {
+            EXPECT_EQ(lue.date, c.date) << c.texte;
+        }
+    }
+}
+
+static_assert(LireDateHeure("2012-12-14T08:30:00+01:00").date == EncodeDate(2012, 12, 14));
+static_assert(LireDateHeure("2012-12-14 25:00").refus == RefusDate::HeureMalEcrite);
+
 TEST(Grammaire, NumbersOfDaysTakeASignAndLeadingZeros) {
     const std::pair<std::string_view, DecalageLu> cas[] = {
         {"10", {10, RefusNombre::Aucun}},

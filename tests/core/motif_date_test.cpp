@@ -61,6 +61,48 @@ TEST(MotifDate, DefaultIsDayMonthYear) {
     EXPECT_EQ(MotifDate::ParDefaut().Texte(EncodeDate(2012, 12, 14)), "14/12/2012");
 }
 
+// Dates read back in a pattern: the one-letter tokens take one or two
+// digits, the others their width; what a pattern writes, it reads.
+TEST(MotifDate, ReadsBackTheDatesItWrites) {
+    struct Cas {
+        std::string_view motif;
+        std::string_view texte;
+        RefusDate refus;
+        Date date{};
+    };
+    const Cas cas[] = {
+        {"dd/MM/yyyy", "09/12/2024", RefusDate::Aucun, EncodeDate(2024, 12, 9)},
+        {"dd/MM/yyyy", "09/12/2024 08:30", RefusDate::Aucun, EncodeDate(2024, 12, 9)},
+        {"dd/MM/yyyy", "09/12/2024T08:30:00Z", RefusDate::Aucun, EncodeDate(2024, 12, 9)},
+        {"d/M/yyyy", "9/12/2024", RefusDate::Aucun, EncodeDate(2024, 12, 9)},
+        {"d/M/yyyy", "09/1/2024", RefusDate::Aucun, EncodeDate(2024, 1, 9)},
+        {"dd.MM.yy", "29.02.2024", RefusDate::Aucun, EncodeDate(2024, 2, 29)},  // yy reads yyyy
+        {"yyyyMMdd", "20241209", RefusDate::Aucun, EncodeDate(2024, 12, 9)},
+        {"'le' d MM yyyy", "le 9 12 2024", RefusDate::Aucun, EncodeDate(2024, 12, 9)},
+        {"dd/MM/yyyy", "9/12/2024", RefusDate::MalEcrite},
+        {"dd/MM/yyyy", "09-12-2024", RefusDate::MalEcrite},
+        {"dd/MM/yyyy", "09/12/24", RefusDate::MalEcrite},
+        {"dd/MM/yyyy", "09/12/20245", RefusDate::MalEcrite},
+        {"dd/MM/yyyy", "", RefusDate::MalEcrite},
+        {"dd/MM/yyyy", "30/02/2024", RefusDate::Impossible},
+        {"dd/MM/yyyy", "01/13/2024", RefusDate::Impossible},
+        {"dd/MM/yyyy", "01/01/0000", RefusDate::AnneeHorsLimites},
+        {"dd/MM/yyyy", "09/12/2024 25:00", RefusDate::HeureMalEcrite},
+    };
+    for (const Cas& c : cas) {
+        const MotifLu motif = MotifDate::Lire(c.motif);
+        ASSERT_TRUE(motif && motif->LitUneDate()) << c.motif;
+        const DateLue lue = motif->Relire(c.texte);
+        EXPECT_EQ(lue.refus, c.refus) << c.motif << " " << c.texte;
+        if (c.refus == RefusDate::Aucun) {
+            EXPECT_EQ(lue.date, c.date) << c.motif << " " << c.texte;
+            EXPECT_EQ(motif->Relire(motif->Texte(c.date)).date, c.date) << c.motif;
+        }
+    }
+    for (const std::string_view partiel : {"dd/MM", "MM/yyyy", "dd/dd/MM/yyyy", "yyyy"})
+        EXPECT_FALSE(MotifDate::Lire(partiel)->LitUneDate()) << partiel;
+}
+
 TEST(Decimal, PlainDigits) {
     const std::pair<long long, const char*> cas[] = {
         {0, "0"}, {7, "7"}, {21, "21"}, {2012, "2012"}, {3051234, "3051234"}, {-12, "-12"}};
