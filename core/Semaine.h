@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
@@ -50,8 +49,6 @@ class Semaine {
     static constexpr Semaine DeMasque(std::uint8_t masque) { return Semaine{masque}; }
 
     constexpr bool Travaille(std::chrono::weekday jour) const { return (masque_ & Bit(jour)) != 0; }
-    constexpr int JoursParSemaine() const { return std::popcount(masque_); }
-    constexpr std::uint8_t Masque() const { return masque_; }
     constexpr bool Vide() const { return masque_ == 0; }
 
     bool operator==(const Semaine&) const = default;

@@ -66,12 +66,9 @@ QGroupBox* DialogueAutresJours::CreerAjoutes(const QString& motif) {
     liste_->setAccessibleName(QStringLiteral("Jours fériés ajoutés"));
     liste_->setMaximumHeight(90);
     auto* libelle = new QLabel(QStringLiteral("&Jour :"), groupe);
-    date_ = new SelecteurDate(groupe);
+    date_ = new SelecteurDate(motif, groupe);
     date_->setObjectName(QStringLiteral("DE_JourAjoute"));
     date_->setAccessibleName(QStringLiteral("Jour à ajouter"));
-    date_->setLocale(QLocale(QLocale::French, QLocale::France));
-    date_->setDisplayFormat(motif);
-    date_->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));  // a picker's widest
     date_->setDate(QDate::currentDate());
     date_->ChangerRegles(regles_);
     libelle->setBuddy(date_);

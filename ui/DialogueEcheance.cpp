@@ -33,12 +33,9 @@ DialogueEcheance::DialogueEcheance(const QString& motif, QWidget* parent)
     auto* champs = new QFormLayout;
     disposition->addLayout(champs);
 
-    date_ = new SelecteurDate(this);
+    date_ = new SelecteurDate(motif, this);
     date_->setObjectName(QStringLiteral("DE_Depart"));
     date_->setAccessibleName(QStringLiteral("Date de départ"));
-    date_->setLocale(QLocale(QLocale::French, QLocale::France));
-    date_->setDisplayFormat(motif);
-    date_->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));  // a picker's widest
     champs->addRow(QStringLiteral("&Date de départ :"), date_);
 
     jours_ = new QSpinBox(this);

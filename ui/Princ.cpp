@@ -45,20 +45,10 @@ constexpr QPoint kPositionFenetre{288, 172};
 const QDate kDebutInitial{2012, 12, 14};
 const QDate kFinInitial{2013, 1, 9};
 
-// The widest range a Qt date picker offers.
-const QDate kDatePremiere{100, 1, 1};
-const QDate kDateDerniere{9999, 12, 31};
-
 SelecteurDate* CreerSelecteur(QWidget* parent, const char* nom, const QString& motif,
                               const QDate& date, const QRect& geometrie) {
-    auto* selecteur = new SelecteurDate(parent);
+    auto* selecteur = new SelecteurDate(motif, parent);
     selecteur->setObjectName(QLatin1String(nom));
-    // Digits as the report writes them, where the user's locale would write
-    // others (Eastern Arabic digits under ar_EG); the pattern stays the
-    // user's.
-    selecteur->setLocale(QLocale(QLocale::French, QLocale::France));
-    selecteur->setDateRange(kDatePremiere, kDateDerniere);
-    selecteur->setDisplayFormat(motif);
     selecteur->setDate(date);
     selecteur->setGeometry(geometrie);
     return selecteur;

@@ -1,8 +1,11 @@
 #include "ui/SelecteurDate.h"
 
+#include <QLocale>
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStyle>
@@ -23,7 +26,10 @@ bool EstSeparateur(const QString& texte) {
 
 }  // namespace
 
-SelecteurDate::SelecteurDate(QWidget* parent) : QDateEdit(parent) {
+SelecteurDate::SelecteurDate(const QString& motif, QWidget* parent) : QDateEdit(parent) {
+    setLocale(QLocale(QLocale::French, QLocale::France));
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    setDisplayFormat(motif);
     setCalendarPopup(true);  // the calendar itself is made when first opened
     // The wheel does not take the focus, so that it scrolls past the picker.
     setFocusPolicy(Qt::StrongFocus);

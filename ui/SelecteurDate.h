@@ -25,7 +25,11 @@ class SelecteurDate : public QDateEdit {
     Q_OBJECT
 
   public:
-    explicit SelecteurDate(QWidget* parent = nullptr);
+    // Dates shown in `motif` (the user's short date pattern), over the widest
+    // range a Qt date picker offers, with the digits the report writes (a
+    // French locale, where the user's could write others, such as Eastern
+    // Arabic digits under ar_EG).
+    SelecteurDate(const QString& motif, QWidget* parent);
 
     // Opens the drop-down calendar, as a click on the arrow does.
     void OuvrirCalendrier();
