@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -117,6 +119,35 @@ class MoletteAvecFocus : public QObject {
         }
         return false;
     }
+};
+
+// The window's shortcuts (Ctrl+S, Ctrl+P, Ctrl+E) come before the line editing
+// of its fields: under X11 a date picker or the report takes Ctrl+E for "end
+// of line", and the focus is in a picker from the start, so the deadline
+// dialog would not open. Watches the application's events, since Qt asks the
+// focused field first.
+class RaccourcisDeLaFenetre : public QObject {
+  public:
+    explicit RaccourcisDeLaFenetre(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() != QEvent::ShortcutOverride) return false;
+        const auto* champ = qobject_cast<QWidget*>(objet);
+        if (champ == nullptr || champ->window() != fenetre_) return false;
+        const QKeySequence touches{static_cast<QKeyEvent*>(evenement)->keyCombination()};
+        for (const QAction* action : fenetre_->actions()) {
+            if (action->isEnabled() && !action->shortcut().isEmpty() &&
+                action->shortcut() == touches) {
+                evenement->ignore();  // not the field's: the shortcut fires
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* const fenetre_;
 };
 
 // A drop-down list whose list is wide enough for its longest choice. The
@@ -287,6 +318,7 @@ void TF_Princ::CreerActions() {
     connect(actionEnregistrer_, &QAction::triggered, this, &TF_Princ::EnregistrerLeRapport);
     connect(actionImprimer_, &QAction::triggered, this, &TF_Princ::ImprimerLeRapport);
     connect(actionEcheance_, &QAction::triggered, this, &TF_Princ::OuvrirEcheance);
+    new RaccourcisDeLaFenetre(this);
     CB_Semaine->addAction(actionReglesParDefaut_);
     CB_Feries->addAction(actionReglesParDefaut_);
     Memo1->AjouterAuMenu({actionEnregistrer_, actionImprimer_});

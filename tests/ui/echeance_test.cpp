@@ -50,6 +50,33 @@ class EcheanceTest : public QObject {
 
   private slots:
     void initTestCase() { ouvrables::PreparerApplication(*qApp); }
+
+    // Ctrl+E from the focused field, which may claim the keys for itself as
+    // a line edit does under X11 ("end of line"): the dialog opens all the
+    // same, from the pickers, where the focus is at start, and the report.
+    void depuisLeChampQuiALeFocus_data() {
+        QTest::addColumn<QString>("champ");
+        QTest::newRow("start picker") << QStringLiteral("DTP_Debut");
+        QTest::newRow("end picker") << QStringLiteral("DTP_Fin");
+        QTest::newRow("report") << QStringLiteral("Memo1");
+    }
+    void depuisLeChampQuiALeFocus() {
+        QFETCH(QString, champ);
+        auto* widget = fenetre_->findChild<QWidget*>(champ);
+        QVERIFY(widget != nullptr);
+        struct Gourmand : QObject {
+            bool eventFilter(QObject*, QEvent* evenement) override {
+                if (evenement->type() == QEvent::ShortcutOverride) evenement->accept();
+                return false;
+            }
+        } gourmand;
+        widget->installEventFilter(&gourmand);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_E, Qt::ControlModifier);
+        auto* dialogue = fenetre_->findChild<QDialog*>(QStringLiteral("DialogueEcheance"));
+        QVERIFY(dialogue != nullptr && dialogue->isVisible());
+        widget->removeEventFilter(&gourmand);
+    }
     void init() { fenetre_ = OuvrirFenetre(messages_); }
     void cleanup() { fenetre_.reset(); }
 
