@@ -66,9 +66,9 @@ struct EnregistrementLong {
 
 class Lot {
   public:
-    Lot(const CalendrierOuvrable& calendrier, const OptionsLot& options, const MotifDate* motif,
+    Lot(const jours_ouvrables::Regles& regles, const OptionsLot& options, const MotifDate* motif,
         const Ecoulement& sortie, const Ecoulement& erreur)
-        : calendrier_(calendrier),
+        : regles_(regles),
           options_(options),
           cp1252_(options.encodage == EncodageLot::Cp1252),
           motif_(MotifSortie(motif, cp1252_)),
@@ -138,7 +138,7 @@ class Lot {
     void Signaler(const std::string& raison) const;
     int Echec(std::string_view quoi, int cause) const;
 
-    const CalendrierOuvrable& calendrier_;
+    const jours_ouvrables::Regles& regles_;
     const OptionsLot& options_;
     const bool cp1252_;
     const MotifDate motif_;    // of the dates written, in the output's encoding
@@ -284,14 +284,17 @@ bool Lot::Repondre(const ChampsLot& champs, char*& p) const {
     if (!options_.ajouter) {
         const DateLue debut = LireDateLot(champs.premier);
         if (debut.refus != RefusDate::Aucun) return false;
-        p = std::to_chars(p, p + kChiffresMax, calendrier_.Compter(debut.date, date.date)).ptr;
+        const auto total =
+            regles_.Compter(VersDatePublique(debut.date), VersDatePublique(date.date));
+        if (!total) return false;
+        p = std::to_chars(p, p + kChiffresMax, *total).ptr;
         return true;
     }
     const DecalageLu n = LireNombreDeJours(champs.premier);
     if (n.refus != RefusNombre::Aucun) return false;
-    const std::optional<Date> echeance = calendrier_.Ajouter(n.valeur, date.date);
+    const auto echeance = regles_.Ajouter(n.valeur, VersDatePublique(date.date));
     if (!echeance) return false;
-    const std::size_t longueur = motif_.Ecrire(*echeance, p);
+    const std::size_t longueur = motif_.Ecrire(DepuisDatePublique(*echeance), p);
     // A separator or a quote in the date: quoted by the slow path.
     if (motifDelicat_ && ADesGuillemetsASortir({p, longueur}, separateur_)) return false;
     p += longueur;
@@ -353,14 +356,17 @@ Reponse Lot::ReponseLente(std::string_view texte, const ChampsLot& champs) const
             return refus(ExpliquerDateLot(champs.premier, debut.refus));
         if (date.refus != RefusDate::Aucun)
             return refus(ExpliquerDateLot(champs.second, date.refus));
-        return {Decimal(calendrier_.Compter(debut.date, date.date)), false};
+        const auto total =
+            regles_.Compter(VersDatePublique(debut.date), VersDatePublique(date.date));
+        if (!total) return refus(total.Message());
+        return {Decimal(*total), false};
     }
     const auto n = LireDecalage(EnUtf8(champs.premier));
     if (const auto* erreur = std::get_if<ErreurArguments>(&n)) return refus(erreur->message);
     if (date.refus != RefusDate::Aucun) return refus(ExpliquerDateLot(champs.second, date.refus));
-    const auto echeance = calendrier_.Ajouter(std::get<std::int32_t>(n), date.date);
-    if (!echeance) return refus(EcheanceHorsLimites(std::get<std::int32_t>(n), date.date));
-    return {motif_.Texte(*echeance), false};
+    const auto echeance = regles_.Ajouter(std::get<std::int32_t>(n), VersDatePublique(date.date));
+    if (!echeance) return refus(echeance.Message());
+    return {motif_.Texte(DepuisDatePublique(*echeance)), false};
 }
 
 void Lot::Signaler(const std::string& raison) const {
@@ -503,10 +509,10 @@ int Lot::Executer(const Lecteur& entree) {
 
 }  // namespace
 
-int ExecuterLot(const CalendrierOuvrable& calendrier, const OptionsLot& options,
+int ExecuterLot(const jours_ouvrables::Regles& regles, const OptionsLot& options,
                 const MotifDate* motif, const Lecteur& entree, const Ecoulement& sortie,
                 const Ecoulement& erreur) {
-    return Lot{calendrier, options, motif, sortie, erreur}.Executer(entree);
+    return Lot{regles, options, motif, sortie, erreur}.Executer(entree);
 }
 
 }  // namespace ouvrables

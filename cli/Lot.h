@@ -4,8 +4,8 @@
 
 #include "cli/OptionsLot.h"
 #include "cli/OutilRapport.h"
-#include "core/CalendrierOuvrable.h"
 #include "core/MotifDate.h"
+#include "programmes/ReglesPubliques.h"
 
 namespace ouvrables {
 
@@ -15,8 +15,9 @@ namespace ouvrables {
 // then its separator, the answer and its own line end. Exit status: 0 every
 // record answered, 2 some record refused (or a column of --colonnes missing
 // from the header, when nothing is written), 1 input or output failed.
-// `entree` and `sortie` leave the reason of a failure in errno.
-int ExecuterLot(const CalendrierOuvrable& calendrier, const OptionsLot& options,
+// Counts and deadlines come from the library's `regles`. `entree` and
+// `sortie` leave the reason of a failure in errno.
+int ExecuterLot(const jours_ouvrables::Regles& regles, const OptionsLot& options,
                 const MotifDate* motif, const Lecteur& entree, const Ecoulement& sortie,
                 const Ecoulement& erreur);
 

@@ -7,17 +7,11 @@
 #include "cli/ArgumentsRapport.h"
 #include "cli/Lot.h"
 #include "cli/Options.h"
-#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
+#include "programmes/ReglesPubliques.h"
 #include "sorties/Formats.h"
 
 namespace ouvrables {
-
-std::string EcheanceHorsLimites(std::int32_t n, Date date) {
-    return "l'échéance de " + Decimal(n) + " jours à partir du " + EcrireDateIso(date) + " tombe " +
-           (n > 0 ? "après le 9999-12-31" : "avant le 0001-01-01") +
-           " : les dates vont du 0001-01-01 au 9999-12-31";
-}
 
 bool Signaler(const Ecoulement& erreur, std::string_view texte) {
     std::string ligne{kPrefixeMessage};
@@ -77,16 +71,26 @@ int Executer(std::span<const std::string_view> arguments, const Ecoulement& sort
             ecrit = sortie(texte);
             break;
         }
-        case Action::Total:
-            ecrit = sortie(Decimal(NombreJoursOuvrables(args.debut, args.fin, args.regles)) + "\n");
-            break;
-        case Action::Ajouter: {
-            const auto date = AjouterJoursOuvrables(args.decalage, args.date, args.regles);
-            if (!date) {
-                Signaler(erreur, EcheanceHorsLimites(args.decalage, args.date));
+        case Action::Total: {
+            // The arguments hold dates of years 1 to 9999, which the library counts.
+            const auto total =
+                ReglesPubliques(args.regles)
+                    .Compter(VersDatePublique(args.debut), VersDatePublique(args.fin));
+            if (!total) {
+                Signaler(erreur, total.Message());
                 return 2;
             }
-            ecrit = sortie(TexteDate(args, *date) + "\n");
+            ecrit = sortie(Decimal(*total) + "\n");
+            break;
+        }
+        case Action::Ajouter: {
+            const auto date =
+                ReglesPubliques(args.regles).Ajouter(args.decalage, VersDatePublique(args.date));
+            if (!date) {
+                Signaler(erreur, date.Message());
+                return 2;
+            }
+            ecrit = sortie(TexteDate(args, DepuisDatePublique(*date)) + "\n");
             break;
         }
         case Action::FeriesDe:
@@ -95,10 +99,9 @@ int Executer(std::span<const std::string_view> arguments, const Ecoulement& sort
         case Action::Lot: {
             // Without an input, the batch is empty.
             const Lecteur vide = [](char*, std::size_t) -> std::ptrdiff_t { return 0; };
-            const CalendrierOuvrable calendrier =
-                args.regles.ParDefaut() ? CalendrierParDefaut() : CalendrierOuvrable{args.regles};
-            return ExecuterLot(calendrier, args.lot, args.motifDonne ? &args.motif : nullptr,
-                               entree ? entree : vide, sortie, erreur);
+            return ExecuterLot(ReglesPubliques(args.regles), args.lot,
+                               args.motifDonne ? &args.motif : nullptr, entree ? entree : vide,
+                               sortie, erreur);
         }
         case Action::Rapport:
             ecrit = Rapport(args, sortie);

@@ -36,8 +36,4 @@ int ExecuterOutil(std::span<const std::string_view> arguments, const Ecoulement&
 int ExecuterProgramme(int argc, const char* const* argv, const Ecoulement& sortie,
                       const Ecoulement& erreur, const Lecteur& entree);
 
-// Why the deadline `n` working days from `date` is refused: it leaves years
-// 1 to 9999.
-std::string EcheanceHorsLimites(std::int32_t n, Date date);
-
 }  // namespace ouvrables

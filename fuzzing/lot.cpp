@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                                           : EnteteLot::Devinee;
 
     // Built once: a calendar costs far more than a run.
+    // The batch counts through the library; the core's own calendar checks it.
     static const CalendrierOuvrable ouvrables{};
     static const CalendrierOuvrable ouvresLegaux{[] {
         Regles regles;
@@ -101,14 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         regles.feries = EnsembleFeries::Legaux;
         return regles;
     }()};
+    static const jours_ouvrables::Regles publiquesOuvrables =
+        ReglesPubliques(ouvrables.LesRegles());
+    static const jours_ouvrables::Regles publiquesOuvresLegaux =
+        ReglesPubliques(ouvresLegaux.LesRegles());
     static const MotifDate motif = *MotifDate::Lire("d;M,yyyy");
-    const CalendrierOuvrable& calendrier = (bits & 4U) != 0 ? ouvresLegaux : ouvrables;
+    const bool legaux = (bits & 4U) != 0;
+    const CalendrierOuvrable& calendrier = legaux ? ouvresLegaux : ouvrables;
+    const jours_ouvrables::Regles& regles = legaux ? publiquesOuvresLegaux : publiquesOuvrables;
     const MotifDate* const avecMotif = (bits & 2U) != 0 ? &motif : nullptr;
 
     std::string sortie, erreur;
     std::size_t lu = 0;
     const int code = ExecuterLot(
-        calendrier, options, avecMotif,
+        regles, options, avecMotif,
         [&](char* tampon, std::size_t place) {
             const std::size_t n = std::min({place, morceau, entree.size() - lu});
             std::memcpy(tampon, entree.data() + lu, n);

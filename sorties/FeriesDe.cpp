@@ -1,8 +1,9 @@
 #include "sorties/FeriesDe.h"
 
+#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "programmes/ReglesPubliques.h"
 #include "sorties/CalendrierIcs.h"
 #include "sorties/Csv.h"
 #include "sorties/FluxTexte.h"
@@ -12,16 +13,25 @@ namespace ouvrables {
 
 namespace {
 
+struct FerieLu {
+    Date date;
+    std::string_view cle;
+    std::string_view nom;
+};
+
 // Calls `ecrire(ferie, ouvre)` for each holiday of the range, in order, until
-// `enEchec()` holds.
+// `enEchec()` holds. The holidays are the library's.
 template <class Ecrire, class EnEchec>
 void PourChaqueFerie(PlageAnnees plage, const Regles& regles, Ecrire ecrire, EnEchec enEchec) {
-    std::vector<FerieDate> feries;  // reused from year to year
+    const jours_ouvrables::Regles publiques = ReglesPubliques(regles);
     for (int a = plage.premiere; a <= plage.derniere && !enEchec(); ++a) {
-        FeriesDeLAnnee(static_cast<Annee>(a), regles, feries);
-        TrierParDate(feries);
-        for (const FerieDate& ferie : feries)
+        // The range holds years 1 to 9999, whose holidays the library gives.
+        const auto feries = publiques.Feries(a);
+        if (!feries) throw std::logic_error(feries.Message());
+        for (const jours_ouvrables::Ferie& f : *feries) {
+            const FerieLu ferie{DepuisDatePublique(f.date), f.cle, f.nom};
             ecrire(ferie, regles.JourTravaille(std::chrono::weekday{ferie.date}));
+        }
     }
 }
 
@@ -32,8 +42,8 @@ bool EcrireFeriesTexte(PlageAnnees plage, const Regles& regles, const MotifDate&
     FluxTexte flux{std::move(sortie)};
     PourChaqueFerie(
         plage, regles,
-        [&](const FerieDate& ferie, bool) {
-            flux.Ajouter(DateEcrite{motif, ferie.date}, " ", ferie.Nom(), "\n");
+        [&](const FerieLu& ferie, bool) {
+            flux.Ajouter(DateEcrite{motif, ferie.date}, " ", ferie.nom, "\n");
         },
         [&] { return flux.EnEchec(); });
     return flux.Vider();
@@ -46,12 +56,12 @@ bool EcrireFeriesCsv(PlageAnnees plage, const Regles& regles, const MotifDate& m
     flux.Ajouter("date;cle;nom;ouvre\n");
     PourChaqueFerie(
         plage, regles,
-        [&](const FerieDate& ferie, bool ouvre) {
+        [&](const FerieLu& ferie, bool ouvre) {
             EcrireDateCsv(flux, motif, ferie.date, date);
             flux.Ajouter(kSeparateurCsv);
-            EcrireChampCsv(flux, ferie.Cle());
+            EcrireChampCsv(flux, ferie.cle);
             flux.Ajouter(kSeparateurCsv);
-            EcrireChampCsv(flux, ferie.Nom());
+            EcrireChampCsv(flux, ferie.nom);
             flux.Ajouter(kSeparateurCsv, ouvre ? "oui" : "non", "\n");
         },
         [&] { return flux.EnEchec(); });
@@ -67,9 +77,9 @@ bool EcrireFeriesJson(PlageAnnees plage, const Regles& regles, Ecoulement sortie
     bool premier = true;
     PourChaqueFerie(
         plage, regles,
-        [&](const FerieDate& ferie, bool ouvre) {
+        [&](const FerieLu& ferie, bool ouvre) {
             flux.Ajouter(premier ? "\n" : ",\n");
-            EcrireFerieJson(flux, ferie, ouvre, iso);
+            EcrireFerieJson(flux, ferie.date, ferie.cle, ferie.nom, ouvre, iso);
             premier = false;
         },
         [&] { return flux.EnEchec(); });
@@ -81,9 +91,7 @@ bool EcrireFeriesIcs(PlageAnnees plage, const Regles& regles, Ecoulement sortie)
     CalendrierIcs calendrier{std::move(sortie)};
     PourChaqueFerie(
         plage, regles,
-        [&](const FerieDate& ferie, bool) {
-            calendrier.Ajouter(ferie.date, ferie.Cle(), ferie.Nom());
-        },
+        [&](const FerieLu& ferie, bool) { calendrier.Ajouter(ferie.date, ferie.cle, ferie.nom); },
         [&] { return calendrier.EnEchec(); });
     return calendrier.Finir();
 }

@@ -32,10 +32,11 @@ void EcrireReglesJson(FluxTexte& flux, const Regles& regles, const MotifDate& is
     flux.Ajouter("]}");
 }
 
-void EcrireFerieJson(FluxTexte& flux, const FerieDate& ferie, bool ouvre, const MotifDate& iso) {
+void EcrireFerieJson(FluxTexte& flux, Date date, std::string_view cle, std::string_view nom,
+                     bool ouvre, const MotifDate& iso) {
     // An ISO date holds digits and dashes only: nothing to escape.
-    flux.Ajouter("{\"date\":\"", DateEcrite{iso, ferie.date}, "\",\"cle\":", TexteJson(ferie.Cle()),
-                 ",\"nom\":", TexteJson(ferie.Nom()), ",\"ouvre\":", ouvre ? "true" : "false", "}");
+    flux.Ajouter("{\"date\":\"", DateEcrite{iso, date}, "\",\"cle\":", TexteJson(cle),
+                 ",\"nom\":", TexteJson(nom), ",\"ouvre\":", ouvre ? "true" : "false", "}");
 }
 
 }  // namespace ouvrables

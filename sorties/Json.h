@@ -23,6 +23,7 @@ std::string TexteJson(std::string_view texte);
 void EcrireReglesJson(FluxTexte& flux, const Regles& regles, const MotifDate& iso);
 
 // {"date":"2025-06-09","cle":"lundi-de-pentecote","nom":"Lundi de Pentecôte","ouvre":true}
-void EcrireFerieJson(FluxTexte& flux, const FerieDate& ferie, bool ouvre, const MotifDate& iso);
+void EcrireFerieJson(FluxTexte& flux, Date date, std::string_view cle, std::string_view nom,
+                     bool ouvre, const MotifDate& iso);
 
 }  // namespace ouvrables

@@ -20,7 +20,8 @@ void RapportJson::FinAnnee(const ResumeAnnee& annee) {
     premiereAnnee_ = false;
     for (std::size_t i = 0; i < annee.feries.size(); ++i) {
         if (i > 0) flux_.Ajouter(",");
-        EcrireFerieJson(flux_, annee.feries[i].ferie, annee.feries[i].ouvre, iso_);
+        const FerieDate& ferie = annee.feries[i].ferie;
+        EcrireFerieJson(flux_, ferie.date, ferie.Cle(), ferie.Nom(), annee.feries[i].ouvre, iso_);
     }
     flux_.Ajouter("],\"jours\":", annee.jours, "}");
 }

@@ -27,7 +27,18 @@ desktop-file-validate "$prefixe/share/applications/$id.desktop"
 command -v appstreamcli >/dev/null ||
   { echo "appstreamcli absent : installez le paquet Debian appstream" >&2; exit 1; }
 appstreamcli validate-tree --no-net --strict "$prefixe"
-[ "$("$prefixe/bin/jours-ouvrables-rapport" --total 2012-01-01 2012-12-31)" = 306 ]
+# The programs link to the library. Under a prefix of one's own they find it
+# from their own place; built for /usr they look in the system's folders,
+# which a scratch prefix is not, so there the test shows them the way.
+for programme in "${programmes[@]}"; do
+  readelf -d "$prefixe/$programme" | grep -q 'NEEDED.*\[libjours-ouvrables\.so\.1\]' ||
+    { echo "$programme ne se lie pas à libjours-ouvrables.so.1" >&2; exit 1; }
+done
+chemin=
+if ! readelf -d "$prefixe/bin/jours-ouvrables-rapport" | grep -q RUNPATH; then
+  chemin=$(dirname "$(find "$prefixe" -name libjours-ouvrables.so.1 -print -quit)")
+fi
+[ "$(LD_LIBRARY_PATH=$chemin "$prefixe/bin/jours-ouvrables-rapport" --total 2012-01-01 2012-12-31)" = 306 ]
 
 if [ "$durci" = 1 ]; then
   # The programs call no function that fortification can check (their copies

@@ -67,7 +67,12 @@ tous=$contenu/tous
 hardening-check --nofortify --nocfprotection "$tous/usr/bin/jours-ouvrables" \
   "$tous/usr/bin/jours-ouvrables-rapport" "$tous/usr/lib/$triplet/libjours-ouvrables.so.1" \
   "$tous/usr/lib/sqlite3/jours_ouvrables.so" "$tous/usr/lib/postgresql/15/lib/jours_ouvrables.so"
-rapport=$("$tous/usr/bin/jours-ouvrables-rapport" 2012-12-14 2013-01-09)
+# The programs count through the library, on which their package depends.
+depend=$(dpkg-deb -f "$dossier/jours-ouvrables_${version}_$arch.deb" Depends)
+grep -q 'libjours-ouvrables1 ' <<<"$depend" ||
+  { echo "jours-ouvrables ne dépend pas de libjours-ouvrables1 : $depend" >&2; exit 1; }
+rapport=$(LD_LIBRARY_PATH=$tous/usr/lib/$triplet "$tous/usr/bin/jours-ouvrables-rapport" \
+  2012-12-14 2013-01-09)
 total=" ==> Nombre de jours ouvrables dans la période choisie : 21 jours"
 if [ "$(wc -l <<<"$rapport")" -ne 45 ] || [ "$(sed -n 44p <<<"$rapport")" != "$total" ]; then
   echo "Le programme du paquet ne donne pas le rapport attendu de 2012-12-14 à 2013-01-09" >&2

@@ -45,15 +45,16 @@ void NommerPage(QCalendarWidget& calendrier) {
 // The holidays of the years a page of `annee` may show: it starts in the last
 // days of the year before when it shows January, and ends in the first days
 // of the next when it shows December. Two holidays on one date share it.
-void MarquerFeries(QCalendarWidget& calendrier, int annee, const Regles& regles) {
+void MarquerFeries(QCalendarWidget& calendrier, int annee, const jours_ouvrables::Regles& regles) {
     calendrier.setDateTextFormat(QDate(), QTextCharFormat());  // clears every date's
     QMap<QDate, QString> noms;
     for (int a = annee - 1; a <= annee + 1; ++a) {
-        if (a < kAnneeMin || a > kAnneeMax) continue;
-        for (const FerieDate& f : FeriesActifs(static_cast<Annee>(a), regles)) {
-            QString& nom = noms[VersQDate(f.date)];
+        const auto feries = regles.Feries(a);
+        if (!feries) continue;  // outside years 1 to 9999
+        for (const jours_ouvrables::Ferie& f : *feries) {
+            QString& nom = noms[VersQDate(DepuisDatePublique(f.date))];
             if (!nom.isEmpty()) nom += QStringLiteral(", ");
-            nom += VersQString(f.Nom());
+            nom += VersQString(f.nom);
         }
     }
     QTextCharFormat ferie = FormatNonOuvrable();
@@ -76,13 +77,14 @@ void PreparerCalendrier(QCalendarWidget& calendrier) {
     Nommer(calendrier, "qt_calendar_calendarview", QStringLiteral("Jours du mois"));
 }
 
-void MarquerJoursOuvrables(QCalendarWidget& calendrier, const Regles& regles) {
+void MarquerJoursOuvrables(QCalendarWidget& calendrier, const Regles& regles,
+                           const jours_ouvrables::Regles& publiques) {
     for (const std::chrono::weekday jour : kOrdreSemaine) {
         const auto qtJour = static_cast<Qt::DayOfWeek>(jour.iso_encoding());
         calendrier.setWeekdayTextFormat(
             qtJour, regles.JourTravaille(jour) ? QTextCharFormat() : FormatNonOuvrable());
     }
-    MarquerFeries(calendrier, calendrier.yearShown(), regles);
+    MarquerFeries(calendrier, calendrier.yearShown(), publiques);
     NommerPage(calendrier);
 }
 

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "core/Regles.h"
+#include "programmes/ReglesPubliques.h"
 
 QT_BEGIN_NAMESPACE
 class QCalendarWidget;
@@ -20,7 +21,9 @@ void PreparerCalendrier(QCalendarWidget& calendrier);
 // days, the others in the red Qt gives weekend days by default; the holidays
 // of the years the page may show (the set's, less the dropped ones, and the
 // added days) also red, in bold, with their names as a tooltip. To be called
-// again whenever the page or the rules change.
-void MarquerJoursOuvrables(QCalendarWidget& calendrier, const Regles& regles);
+// again whenever the page or the rules change. `publiques` are the library's
+// for the same rules, which give the holidays.
+void MarquerJoursOuvrables(QCalendarWidget& calendrier, const Regles& regles,
+                           const jours_ouvrables::Regles& publiques);
 
 }  // namespace ouvrables

@@ -26,7 +26,7 @@ MotifDate LireMotif(const QString& motif) {
 }  // namespace
 
 DialogueEcheance::DialogueEcheance(const QString& motif, QWidget* parent)
-    : QDialog(parent), calendrier_(CalendrierParDefaut()), motif_(LireMotif(motif)) {
+    : QDialog(parent), motif_(LireMotif(motif)) {
     setObjectName(QStringLiteral("DialogueEcheance"));
     setWindowTitle(QStringLiteral("Échéance"));
     auto* disposition = new QVBoxLayout(this);
@@ -82,8 +82,10 @@ DialogueEcheance::DialogueEcheance(const QString& motif, QWidget* parent)
 }
 
 void DialogueEcheance::ChangerRegles(const Regles& regles) {
-    if (regles != calendrier_.LesRegles())
-        calendrier_ = regles.ParDefaut() ? CalendrierParDefaut() : CalendrierOuvrable{regles};
+    if (regles != regles_) {
+        regles_ = regles;
+        publiques_ = ReglesPubliques(regles);
+    }
     date_->ChangerRegles(regles);
     explication_->setText(
         QStringLiteral("jours %1 après la date de départ, qui n'est pas comptée "
@@ -102,11 +104,11 @@ QString DialogueEcheance::Resultat() const {
 
 void DialogueEcheance::Calculer() {
     const std::int32_t n = jours_->value();
-    const std::optional<Date> echeance = calendrier_.Ajouter(n, VersDate(date_->date()));
+    const auto echeance = publiques_.Ajouter(n, VersDatePublique(VersDate(date_->date())));
     if (echeance) {
-        resultat_->setText(QString::fromStdString(motif_.Texte(*echeance)));
+        resultat_->setText(QString::fromStdString(motif_.Texte(DepuisDatePublique(*echeance))));
     } else {
-        // Past either end of years 1 to 9999.
+        // Past either end of years 1 to 9999: the picker's dates are within them.
         const Date borne = n > 0 ? EncodeDate(kAnneeMax, 12, 31) : EncodeDate(kAnneeMin, 1, 1);
         resultat_->setText(QStringLiteral("hors du calendrier : %1 le %2")
                                .arg(n > 0 ? QStringLiteral("après") : QStringLiteral("avant"),

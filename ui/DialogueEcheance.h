@@ -6,8 +6,9 @@
 
 #include <QDialog>
 
-#include "core/CalendrierOuvrable.h"
 #include "core/MotifDate.h"
+#include "core/Regles.h"
+#include "programmes/ReglesPubliques.h"
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -34,7 +35,8 @@ class DialogueEcheance : public QDialog {
   private:
     void Calculer();
 
-    CalendrierOuvrable calendrier_;
+    Regles regles_;
+    jours_ouvrables::Regles publiques_;  // the library's for regles_
     MotifDate motif_;
     SelecteurDate* date_ = nullptr;
     QSpinBox* jours_ = nullptr;

@@ -39,17 +39,25 @@ QCalendarWidget* SelecteurDate::Calendrier() {
     if (calendrier_ == nullptr) {
         calendrier_ = calendarWidget();  // Qt makes it now, with its drop-down
         PreparerCalendrier(*calendrier_);
-        MarquerJoursOuvrables(*calendrier_, regles_);
+        Marquer();
         connect(calendrier_, &QCalendarWidget::currentPageChanged, this,
-                [this](int, int) { MarquerJoursOuvrables(*calendrier_, regles_); });
+                [this](int, int) { Marquer(); });
         calendrier_->window()->installEventFilter(this);
     }
     return calendrier_;
 }
 
 void SelecteurDate::ChangerRegles(const Regles& regles) {
-    regles_ = regles;
-    if (calendrier_ != nullptr) MarquerJoursOuvrables(*calendrier_, regles_);
+    if (regles != regles_) {
+        regles_ = regles;
+        publiques_.reset();
+    }
+    if (calendrier_ != nullptr) Marquer();
+}
+
+void SelecteurDate::Marquer() {
+    if (!publiques_) publiques_ = ReglesPubliques(regles_);
+    MarquerJoursOuvrables(*calendrier_, regles_, *publiques_);
 }
 
 QRect SelecteurDate::Fleche() const {

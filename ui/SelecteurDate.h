@@ -17,7 +17,10 @@
 #include <QDate>
 #include <QDateEdit>
 
+#include <optional>
+
 #include "core/Regles.h"
+#include "programmes/ReglesPubliques.h"
 
 namespace ouvrables {
 
@@ -58,8 +61,11 @@ class SelecteurDate : public QDateEdit {
     // The date in `texte` read as three numbers, in the pattern's order of
     // day, month and year, between any of the separators.
     QDate LireChamps(const QString& texte) const;
+    void Marquer();
 
     Regles regles_;
+    // The library's, made when the calendar first needs them.
+    std::optional<jours_ouvrables::Regles> publiques_;
     QCalendarWidget* calendrier_ = nullptr;  // once made
     QDate dateALOuverture_;
     bool champRempli_ = false;  // the last digit filled a field, which moved on
