@@ -173,4 +173,14 @@ const CalendrierOuvrable& CalendrierParDefaut() {
     return calendrier;
 }
 
+std::int32_t NombreJoursOuvrables(Date debut, Date fin, const Regles& regles) {
+    if (regles.ParDefaut()) return CalendrierParDefaut().Compter(debut, fin);
+    return CalendrierOuvrable{regles}.Compter(debut, fin);
+}
+
+std::optional<Date> AjouterJoursOuvrables(std::int32_t n, Date date, const Regles& regles) {
+    if (regles.ParDefaut()) return CalendrierParDefaut().Ajouter(n, date);
+    return CalendrierOuvrable{regles}.Ajouter(n, date);
+}
+
 }  // namespace ouvrables

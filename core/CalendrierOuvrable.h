@@ -45,4 +45,15 @@ class CalendrierOuvrable {
 // The calendar of the window's rule, built on first use and kept.
 const CalendrierOuvrable& CalendrierParDefaut();
 
+// The number of working days from `debut` to `fin`, both included (0 when
+// `fin` precedes `debut`), without the year table or the report: the figure
+// CompteurJours::CalculerPeriode() gives, in constant time. Many counts under
+// rules other than the default are cheaper on one CalendrierOuvrable kept by
+// the caller.
+std::int32_t NombreJoursOuvrables(Date debut, Date fin, const Regles& regles = {});
+
+// The date `n` working days after `date` (before it when n < 0), as
+// CalendrierOuvrable::Ajouter.
+std::optional<Date> AjouterJoursOuvrables(std::int32_t n, Date date, const Regles& regles = {});
+
 }  // namespace ouvrables

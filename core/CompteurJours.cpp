@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/CalendrierOuvrable.h"
-
 namespace ouvrables {
 
 CompteurJours::CompteurJours(Date debut, Date fin, MotifDate motif, Regles regles)
@@ -93,16 +91,6 @@ std::string CompteurJours::TexteMessage() const {
     texte += Decimal(nbJoursTotal_);
     texte += " jours";
     return texte;
-}
-
-std::int32_t NombreJoursOuvrables(Date debut, Date fin, const Regles& regles) {
-    if (regles.ParDefaut()) return CalendrierParDefaut().Compter(debut, fin);
-    return CalendrierOuvrable{regles}.Compter(debut, fin);
-}
-
-std::optional<Date> AjouterJoursOuvrables(std::int32_t n, Date date, const Regles& regles) {
-    if (regles.ParDefaut()) return CalendrierParDefaut().Ajouter(n, date);
-    return CalendrierOuvrable{regles}.Ajouter(n, date);
 }
 
 }  // namespace ouvrables

@@ -1,6 +1,7 @@
 // Easter, the movable feasts, the holiday lines and the Sundays of a year.
 #include <gtest/gtest.h>
 
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 #include "core/Paques.h"
 

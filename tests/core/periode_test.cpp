@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 
 namespace ouvrables {

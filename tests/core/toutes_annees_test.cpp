@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 
 namespace ouvrables {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/CalendrierOuvrable.h"
 #include "core/CompteurJours.h"
 #include "sorties/RapportCsv.h"
 #include "sorties/RapportJson.h"

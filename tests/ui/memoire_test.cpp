@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "core/CalendrierOuvrable.h"
 #include "tests/support/MemoireResidente.h"
 #include "tests/ui/AidesFenetre.h"
 

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 
+#include "core/CalendrierOuvrable.h"
 #include "tests/ui/AidesFenetre.h"
 #include "ui/ConversionDate.h"
 
