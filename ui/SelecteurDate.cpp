@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -114,8 +115,15 @@ void SelecteurDate::keyPressEvent(QKeyEvent* evenement) {
         champRempli_ = false;
         return;
     }
-    const int champ = currentSectionIndex();
     const bool chiffre = evenement->text().size() == 1 && evenement->text()[0].isDigit();
+    if (chiffre && lineEdit()->selectedText() == lineEdit()->text()) {
+        // Typed over the whole text (Ctrl+A), a date starts in its first
+        // field, as it reads; QDateTimeEdit would start in the cursor's, the
+        // last, and keep the day.
+        setCurrentSectionIndex(0);
+        setSelectedSection(currentSection());
+    }
+    const int champ = currentSectionIndex();
     QDateEdit::keyPressEvent(evenement);
     champRempli_ = chiffre && currentSectionIndex() != champ;
 }

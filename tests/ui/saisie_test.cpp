@@ -211,6 +211,14 @@ class SaisieTest : public QObject {
     }
 
     // Pasted whole, with the pattern's separator or another.
+    void taperSurToutLeTexte() {
+        debut_->setFocus();
+        QTest::keyClick(debut_, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(debut_, "01/05/2024");
+        QTest::keyClick(debut_, Qt::Key_Tab);
+        QCOMPARE(debut_->date(), QDate(2024, 5, 1));
+    }
+
     void collerUneDate_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("texte");
